@@ -57,8 +57,8 @@ Window::Window(Kind kind, const std::string& title, Extent size)
         size = FitToDisplay(size);
     }
     RequestGles31();
-    _window.reset(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, flags));
     if (!_window) throw SdlError("Cannot open a window");
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) throw SdlError("Cannot start OpenGL ES 3.1");
