@@ -1,0 +1,16 @@
+#include "engine/assets/asset.h"
+
+#include "engine/assets/object_template.h"
+
+namespace Korvel {
+
+bool OfferAsset(Object& asset, FunctionRef<bool(Object&)> accept) {
+    if (accept(asset)) return true;
+    if (const auto* objectTemplate = dynamic_cast<ObjectTemplate*>(&asset)) {
+        return objectTemplate->HasRoot() && OfferAsset(objectTemplate->Root(), accept);
+    }
+    const auto* object = dynamic_cast<SceneObject*>(&asset);
+    return object && object->FindComponent(accept);
+}
+
+}  // namespace Korvel
