@@ -8,7 +8,8 @@ namespace Korvel {
 void AssetReference::Describe(Fields<AssetReference>& fields) {
     fields.Add("_path", &AssetReference::_path).ReadWith([](AssetReference& reference, const TextNode& text) {
         reference = AssetReference(text.IsNull() ? "" : text.String());
-        if (reference.IsSet() && !reference.IsValid()) text.Fail(fmt::format("there is no asset \"{}\"", text.String()));
+        if (reference.IsSet() && !reference.IsValid())
+            text.Fail(fmt::format("there is no asset \"{}\"", text.String()));
     });
 }
 

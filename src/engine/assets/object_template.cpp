@@ -114,7 +114,8 @@ private:
             const Ref<Transform> existing = text.Key().empty() ? nullptr : parent.GetTransform().Find(text.Key());
             if (existing && text.Find("template")) text.Fail("an existing child cannot be given another template");
             if (!existing && text.Key().find('/') != std::string::npos) text.Fail("there is no such descendant");
-            Shape(existing ? existing->GetSceneObject() : SceneObject::Adopt(MakeObject(text, text.Key()), &parent), text);
+            Shape(existing ? existing->GetSceneObject() : SceneObject::Adopt(MakeObject(text, text.Key()), &parent),
+                  text);
         }
     }
 
@@ -125,7 +126,8 @@ private:
         const ClassInfo& type = ClassNamed(key.substr(0, mark), member);
         int ordinal = mark == std::string::npos ? 1 : std::stoi(key.substr(mark + 1));
         if (ordinal < 1) member.Fail("components of one class count from 1");
-        Component* existing = object.FindComponent([&](Component& each) { return typeid(each) == type.id && --ordinal == 0; });
+        Component* existing =
+            object.FindComponent([&](Component& each) { return typeid(each) == type.id && --ordinal == 0; });
         return existing ? *existing : object.Attach(type);
     }
 

@@ -39,9 +39,10 @@ decltype(auto) CallWithLeading(F& callable, Args&&... args) {
     if constexpr (std::is_invocable_v<F&, Args...> || sizeof...(Args) == 0) {
         return callable(std::forward<Args>(args)...);
     } else {
-        return [&]<std::size_t... I>(std::index_sequence<I...>, auto all) -> decltype(auto) {
+        return [&]<std::size_t... I>(std::index_sequence<I...>, auto all)->decltype(auto) {
             return CallWithLeading(callable, std::get<I>(std::move(all))...);
-        }(std::make_index_sequence<sizeof...(Args) - 1>(), std::forward_as_tuple(std::forward<Args>(args)...));
+        }
+        (std::make_index_sequence<sizeof...(Args) - 1>(), std::forward_as_tuple(std::forward<Args>(args)...));
     }
 }
 
@@ -110,8 +111,8 @@ private:
     /// Inline callables are copied for each call, so they must not have state of their own to change.
     template <class F>
     static constexpr bool FitsInline =
-        sizeof(F) <= sizeof(Storage) && alignof(F) <= alignof(void*) && std::is_trivially_copy_constructible_v<F> &&
-        std::is_trivially_destructible_v<F>;
+        sizeof(F) <= sizeof(Storage) &&
+        alignof(F) <= alignof(void*) && std::is_trivially_copy_constructible_v<F>&& std::is_trivially_destructible_v<F>;
 
     template <class F>
     static Result Invoke(const Callback& self, Args... args) {
@@ -128,7 +129,7 @@ private:
 
     Lifeline _owner;
     Result (*_invoke)(const Callback&, Args...) = nullptr;
-    Storage _inline{};
+    Storage _inline {};
     std::shared_ptr<void> _boxed;
 };
 

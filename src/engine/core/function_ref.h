@@ -14,8 +14,7 @@ template <class Result, class... Args>
 class FunctionRef<Result(Args...)> {
 public:
     template <class F>
-        requires std::is_invocable_r_v<Result, const F&, Args...>
-    FunctionRef(const F& callable)
+    requires std::is_invocable_r_v<Result, const F&, Args...> FunctionRef(const F& callable)
         : _callable(std::addressof(callable)), _invoke([](const void* erased, Args... args) {
               return static_cast<Result>((*static_cast<const F*>(erased))(std::forward<Args>(args)...));
           }) {}

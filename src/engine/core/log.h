@@ -2,9 +2,9 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <memory>
 
 #include <fmt/format.h>
 

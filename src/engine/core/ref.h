@@ -22,19 +22,16 @@ public:
     Ref(std::nullptr_t) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* target) : _target(target) {
+    requires std::convertible_to<U*, T*> Ref(U* target) : _target(target) {
         if (target) _lifeline = AsObject(*target).GetLifeline();
     }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U& target) : Ref(std::addressof(target)) {}
+    requires std::convertible_to<U*, T*> Ref(U& target) : Ref(std::addressof(target)) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const std::shared_ptr<U>& target) : Ref(target.get()) {}
+    requires std::convertible_to<U*, T*> Ref(const std::shared_ptr<U>& target) : Ref(target.get()) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : _target(other.Get()), _lifeline(other.GetLifeline()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+        : _target(other.Get()), _lifeline(other.GetLifeline()) {}
 
     explicit operator bool() const { return _lifeline.Target() != nullptr; }
     /// The target, or null when absent. Don't keep it beyond the call.

@@ -22,9 +22,9 @@ public:
     Value() = default;
     Value(std::nullptr_t) {}
     template <class T>
-        requires std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> ||
-                 std::same_as<T, float> || std::same_as<T, double>
-    Value(T number) : _held(number) {}
+    requires std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, float> ||
+        std::same_as<T, double>
+        Value(T number) : _held(number) {}
     Value(std::string text) : _held(std::move(text)) {}
     Value(std::string_view text) : _held(std::string(text)) {}
     Value(const char* text) : _held(std::string(text)) {}
@@ -36,8 +36,7 @@ public:
     template <class T>
     Value(const Ref<T>& object) : Value(object.GetLifeline()) {}
     template <class T>
-        requires std::is_polymorphic_v<T>
-    Value(T* object) : Value(Ref<T>(object)) {}
+    requires std::is_polymorphic_v<T> Value(T* object) : Value(Ref<T>(object)) {}
     template <std::derived_from<Object> T>
     Value(T& object) : Value(&object) {}
     template <std::derived_from<Object> T>

@@ -27,7 +27,8 @@ void Coroutine::Stop() {
 
 CoroutineRunner::CoroutineRunner() {
     const auto resumeAll = [this](Wait::Kind kind) {
-        return Bind(this, [this, kind] { ResumeDue([kind](RunningTask& each) { return WaitOf(each)._kind == kind; }); });
+        return Bind(this,
+                    [this, kind] { ResumeDue([kind](RunningTask& each) { return WaitOf(each)._kind == kind; }); });
     };
     World::On(FramePhase::PhysicsWaits, resumeAll(Wait::Kind::PhysicsStep));
     World::On(FramePhase::Waits, Bind(this, [this] { ResumeDue(&AdvanceFrameWait); }));

@@ -96,7 +96,8 @@ Ref<Transform> Transform::Find(std::string_view path) {
     if (path.empty()) return this;
     const std::string_view name = path.substr(0, path.find('/'));
     for (const auto& child : GetSceneObject()._children) {
-        if (child->Name() == name) return child->GetTransform().Find(path.substr(std::min(name.size() + 1, path.size())));
+        if (child->Name() == name)
+            return child->GetTransform().Find(path.substr(std::min(name.size() + 1, path.size())));
     }
     return {};
 }

@@ -29,7 +29,8 @@ std::vector<EnumType::Enumerator> EnumeratorsOf() {
     static_assert(!std::is_convertible_v<E, int>, "A stored enumeration must be an enum class.");
     return []<std::size_t... I>(std::index_sequence<I...>) {
         return ParseEnumerators(SpellValues<static_cast<E>(EnumCandidate(I))...>());
-    }(std::make_index_sequence<EnumCandidateCount>());
+    }
+    (std::make_index_sequence<EnumCandidateCount>());
 }
 
 }  // namespace Korvel::Detail

@@ -138,21 +138,42 @@ constexpr auto ResetOf() -> void (*)(void*) {
     }
 }
 
-constexpr NumberType ShapeOf(bool*) { return NumberType::Bool; }
-constexpr NumberType ShapeOf(std::uint8_t*) { return NumberType::UInt8; }
-constexpr NumberType ShapeOf(std::int16_t*) { return NumberType::Int16; }
-constexpr NumberType ShapeOf(std::uint16_t*) { return NumberType::UInt16; }
-constexpr NumberType ShapeOf(std::int32_t*) { return NumberType::Int32; }
-constexpr NumberType ShapeOf(std::uint32_t*) { return NumberType::UInt32; }
-constexpr NumberType ShapeOf(std::int64_t*) { return NumberType::Int64; }
-constexpr NumberType ShapeOf(std::uint64_t*) { return NumberType::UInt64; }
-constexpr NumberType ShapeOf(float*) { return NumberType::Float; }
-constexpr NumberType ShapeOf(double*) { return NumberType::Double; }
-constexpr StringType ShapeOf(std::string*) { return {}; }
+constexpr NumberType ShapeOf(bool*) {
+    return NumberType::Bool;
+}
+constexpr NumberType ShapeOf(std::uint8_t*) {
+    return NumberType::UInt8;
+}
+constexpr NumberType ShapeOf(std::int16_t*) {
+    return NumberType::Int16;
+}
+constexpr NumberType ShapeOf(std::uint16_t*) {
+    return NumberType::UInt16;
+}
+constexpr NumberType ShapeOf(std::int32_t*) {
+    return NumberType::Int32;
+}
+constexpr NumberType ShapeOf(std::uint32_t*) {
+    return NumberType::UInt32;
+}
+constexpr NumberType ShapeOf(std::int64_t*) {
+    return NumberType::Int64;
+}
+constexpr NumberType ShapeOf(std::uint64_t*) {
+    return NumberType::UInt64;
+}
+constexpr NumberType ShapeOf(float*) {
+    return NumberType::Float;
+}
+constexpr NumberType ShapeOf(double*) {
+    return NumberType::Double;
+}
+constexpr StringType ShapeOf(std::string*) {
+    return {};
+}
 
 template <class E>
-    requires std::is_enum_v<E>
-EnumType ShapeOf(E*) {
+requires std::is_enum_v<E> EnumType ShapeOf(E*) {
     return {.enumerators = EnumeratorsOf<E>(),
             .get = [](const void* value) { return static_cast<int>(At<E>(value)); },
             .set = [](void* value, int number) { At<E>(value) = static_cast<E>(number); }};
@@ -196,10 +217,11 @@ MapType ShapeOf(OrderedMap<Key, T>*) {
 
 template <class Nullable, class T>
 NullableType NullableShape(void* (*emplace)(void*)) {
-    return {.inner = &TypeOf<T>,
-            .get = [](const void* value) -> const void* { return At<Nullable>(value) ? &*At<Nullable>(value) : nullptr; },
-            .emplace = emplace,
-            .reset = [](void* value) { At<Nullable>(value).reset(); }};
+    return {
+        .inner = &TypeOf<T>,
+        .get = [](const void* value) -> const void* { return At<Nullable>(value) ? &*At<Nullable>(value) : nullptr; },
+        .emplace = emplace,
+        .reset = [](void* value) { At<Nullable>(value).reset(); }};
 }
 template <class T>
 NullableType ShapeOf(std::optional<T>*) {
@@ -209,7 +231,8 @@ NullableType ShapeOf(std::optional<T>*) {
 template <class T>
 NullableType ShapeOf(std::shared_ptr<T>*) {
     using Shared = std::shared_ptr<T>;
-    return NullableShape<Shared, T>([](void* value) -> void* { return (At<Shared>(value) = std::make_shared<T>()).get(); });
+    return NullableShape<Shared, T>(
+        [](void* value) -> void* { return (At<Shared>(value) = std::make_shared<T>()).get(); });
 }
 
 template <class T>
@@ -219,7 +242,8 @@ ReferenceType ShapeOf(Ref<T>*) {
         At<Ref<T>>(ref) = target;
         return target || !object;
     };
-    return {.target = typeid(T), .get = [](const void* ref) { return At<Ref<T>>(ref).GetLifeline().Target(); }, .set = set};
+    return {
+        .target = typeid(T), .get = [](const void* ref) { return At<Ref<T>>(ref).GetLifeline().Target(); }, .set = set};
 }
 
 template <class Described>
@@ -235,7 +259,8 @@ const TypeInfo& DescribeRecord() {
     } else if constexpr (requires { Describe(fields); }) {
         Describe(fields);
     } else {
-        static_assert(requires { DescribedClass(&T::Describe); }, "A stored class needs a public static Describe.");
+        static_assert(
+            requires { DescribedClass(&T::Describe); }, "A stored class needs a public static Describe.");
         using Base = std::remove_pointer_t<decltype(DescribedClass(&T::Describe))>;
         builder.AddBase(TypeOf<Base>(), &UpcastTo<T, Base>, true);
     }
@@ -244,7 +269,8 @@ const TypeInfo& DescribeRecord() {
 
 template <class T>
 const TypeInfo& DescribeType() {
-    if constexpr (!requires { &T::Describe; } && requires(T* type) { Detail::ShapeOf(type); }) {
+    if constexpr (
+        !requires { &T::Describe; } && requires(T * type) { Detail::ShapeOf(type); }) {
         return Keep(typeid(T), Detail::ShapeOf(static_cast<T*>(nullptr)), ResetOf<T>());
     } else {
         return DescribeRecord<T>();

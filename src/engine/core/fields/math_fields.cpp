@@ -14,7 +14,8 @@ void ReadTuple(T& value, const TextNode& text) {
 template <class T>
 void ReadVector(T& vector, const TextNode& text) {
     if (!text.IsNumber()) return text.ReadTuple(vector);
-    for (const Field& field : std::get<RecordType>(TypeOf<T>().shape).fields) text.Read(field.type(), field.In(&vector));
+    for (const Field& field : std::get<RecordType>(TypeOf<T>().shape).fields)
+        text.Read(field.type(), field.In(&vector));
 }
 
 void ReadRotation(Quaternion& rotation, const TextNode& text) {

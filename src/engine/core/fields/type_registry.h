@@ -23,7 +23,8 @@ struct ClassInfo {
 template <class T>
 const ClassInfo& ClassOf() {
     // Handing over a plain `Object*` keeps the control block's code shared between all classes.
-    static constexpr ClassInfo info{typeid(T), &TypeOf<T>, [] { return std::shared_ptr<Object>(static_cast<Object*>(new T())); }};
+    static constexpr ClassInfo info{typeid(T), &TypeOf<T>,
+                                    [] { return std::shared_ptr<Object>(static_cast<Object*>(new T())); }};
     return info;
 }
 
