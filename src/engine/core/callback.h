@@ -39,7 +39,7 @@ decltype(auto) CallWithLeading(F& callable, Args&&... args) {
     if constexpr (std::is_invocable_v<F&, Args...> || sizeof...(Args) == 0) {
         return callable(std::forward<Args>(args)...);
     } else {
-        return [&]<std::size_t... I>(std::index_sequence<I...>, auto all)->decltype(auto) {
+        return [&]<std::size_t... I>(std::index_sequence<I...>, [[maybe_unused]] auto all)->decltype(auto) {
             return CallWithLeading(callable, std::get<I>(std::move(all))...);
         }
         (std::make_index_sequence<sizeof...(Args) - 1>(), std::forward_as_tuple(std::forward<Args>(args)...));

@@ -71,7 +71,8 @@ TEST_F(AssetStoreTest, ErrorsNameTheFileAndThePlace) {
 
 TEST_F(AssetStoreTest, AnEmbeddedTemplateTakesOverrides) {
     Assets().AddText("inner", R"({"children": {"part": {"Holder": {"size": 1, "note": {"limit": 9}}}}})");
-    const auto outer = Spawn(R"({"children": {"x": {"template": "inner", "children": {"part": {"Holder": {"size": 2}}}}}})");
+    const auto outer =
+        Spawn(R"({"children": {"x": {"template": "inner", "children": {"part": {"Holder": {"size": 2}}}}}})");
     const auto holders = outer->GetComponentsInChildren<Holder>();
     ASSERT_EQ(holders.size(), 1u);
     EXPECT_EQ(holders[0]->size, 2);

@@ -100,9 +100,10 @@ TEST_F(SchedulingTest, CallbacksMayGrowAndDestroyTheirScheduler) {
 
     auto ownActions = std::make_unique<ActionManager>();
     auto action = ownActions->DoTimedAction(9, Unbound([&] {
-        for (int i = 0; i < 100; ++i) ownActions->DoTimedAction(0, Note("never"));
-        ownActions.reset();
-    }));
+                                                for (int i = 0; i < 100; ++i)
+                                                    ownActions->DoTimedAction(0, Note("never"));
+                                                ownActions.reset();
+                                            }));
     ownActions->DoRoutine(Note("never"));
     ownActions->Update(0);
     EXPECT_FALSE(action.Stop());
