@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/frustum.h"
+#include "engine/scene/scene_object.h"
+
+namespace Korvel {
+
+class RenderTexture;
+
+/// How see-through things are put in order from far to near.
+enum class TransparencySortMode {
+    Default,       ///< As suits the projection.
+    Perspective,   ///< By distance from the camera.
+    Orthographic,  ///< By depth along its forward axis.
+};
+
+/// Looks along its object's +z, and draws to the whole screen or to a texture.
+///
+/// Screen points are pixels from the bottom left corner, and viewport points run from (0, 0) there to (1, 1). The z of
+/// both is the depth in front of the camera, in world units.
+class Camera final : public Component {
+public:
+    static void Describe(Fields<Camera>& fields);
+
+    /// The enabled camera that draws to the screen: the one of highest `priority`, and the earliest of those. May be
+    /// absent.
+    static Ref<Camera> Main();
+
+    Vector2 PixelSize() const;
+    float Aspect() const;
+    /// `fieldOfView` and `orthographicSize` as they show, after `designAspect` has had its say.
+    float ShownFieldOfView() const;
+    float ShownOrthographicSize() const;
+
+    Matrix4x4 WorldToCamera() const;
+    Matrix4x4 Projection() const;
+    Matrix4x4 WorldToClip() const { return Projection() * WorldToCamera(); }
+    Frustum GetFrustum() const { return Frustum(WorldToClip()); }
+    bool ShowsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
+    bool SortsAlongForward() const;
+
+    Vector3 WorldToViewportPoint(Vector3 point) const;
+    Vector3 ViewportToWorldPoint(Vector3 point) const;
+    Vector3 WorldToScreenPoint(Vector3 point) const;
+    Vector3 ScreenToWorldPoint(Vector3 point) const;
+    /// These start on the near plane.
+    Ray ViewportPointToRay(Vector2 point) const;
+    Ray ScreenPointToRay(Vector2 point) const { return ViewportPointToRay(point / PixelSize()); }
+
+    float fieldOfView = 60.0f;  ///< Vertical, in degrees.
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  ///< Half the height that it shows.
+    float nearPlane = 0.3f;
+    float farPlane = 300.0f;
+    /// The width over the height that the shot was framed for. A narrower picture shows more above and below instead
+    /// of less at the sides, and a wider one shows more at the sides. At 0 the height always holds.
+    float designAspect = 0.0f;
+
+    int cullingMask = -1;             ///< One bit for each layer that it shows.
+    std::optional<Color> background;  ///< In place of the sky; may be see-through in a texture.
+    Ref<RenderTexture> targetTexture;
+    int priority = 0;
+    TransparencySortMode transparencySortMode = TransparencySortMode::Default;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float Widening() const;
+    /// Half the width and height of what it shows at a depth.
+    Vector2 HalfSizeAt(float depth) const;
+};
+
+}  // namespace Korvel

@@ -1,0 +1,20 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/fields/fields.h"
+#include "engine/render/mesh.h"
+
+namespace Korvel {
+
+void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
+    fields.Base<Renderer>().Add("mesh", &MeshRenderer::mesh).ReadWith(&ReadText<MeshRenderer>);
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return (mesh ? mesh->GetBounds() : Bounds()).Transformed(GetTransform().LocalToWorld());
+}
+
+void MeshRenderer::Draw(DrawList& list, const Camera&) {
+    if (mesh) DrawSubMeshes(list, *mesh, GetTransform().LocalToWorld());
+}
+
+}  // namespace Korvel

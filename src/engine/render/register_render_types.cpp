@@ -1,0 +1,31 @@
+#include "engine/render/register_render_types.h"
+
+#include "engine/core/fields/type_registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/image_import.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+
+namespace Korvel {
+
+void RegisterRenderTypes(TypeRegistry& types) {
+    types.Add<Camera>("Camera")
+        .Add<Environment>("Environment")
+        .Add<Light>("Light")
+        .Add<Material>("Material")
+        .Add<Mesh>("Mesh")
+        .Add<MeshRenderer>("MeshRenderer")
+        .Add<RenderTexture>("RenderTexture")
+        .Add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+        .Add<Sprite>("Sprite")
+        .Add<SpriteRenderer>("SpriteRenderer")
+        .AddImporter(".png", ImportPng)
+        .AddImporter(".svg", ImportSvg);
+}
+
+}  // namespace Korvel
