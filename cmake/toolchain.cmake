@@ -29,7 +29,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Unless segments start on a page of their own, mold 1.10 now and then puts the start of the read-only region on an
+  # unmapped page, and the program won't load.
+  add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
 find_package(PkgConfig REQUIRED)
