@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/reuse/a_reusable_item.h"
+
+namespace Korvel {
+
+/// Plays several items, usually its children, as one.
+class ReusableGroup : public AReusableItem {
+public:
+    static void Describe(Fields<ReusableGroup>& fields);
+
+    void Stop() override;
+    void StopImmediately() override;
+    bool IsActive() const override;
+
+    std::vector<Ref<AReusableItem>> items;
+
+protected:
+    void OnPlay() override;
+};
+
+}  // namespace Korvel
