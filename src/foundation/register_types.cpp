@@ -5,6 +5,8 @@
 #include "foundation/reuse/basic_reusable_item.h"
 #include "foundation/reuse/reusable_cache.h"
 #include "foundation/reuse/reusable_group.h"
+#include "foundation/utilities/camera_fov_manager.h"
+#include "foundation/utilities/camera_sort_mode_setter.h"
 #include "foundation/utilities/editor_markers.h"
 #include "foundation/utilities/short_pair.h"
 
@@ -14,6 +16,8 @@ void RegisterFoundationTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
     types.Add<BasicReusableItem>("BasicReusableItem");
     types.Add<CacheBehaviour>("CacheBehaviour");
+    types.Add<CameraFovManager>("CameraFovManager");
+    types.Add<CameraSortModeSetter>("CameraSortModeSetter");
     types.Add<DeactivateDisableOnEditor>("DeactivateDisableOnEditor");
     types.Add<ReusableCache>("ReusableCache");
     types.Add<ReusableGroup>("ReusableGroup");
