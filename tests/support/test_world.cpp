@@ -1,21 +1,8 @@
 #include "support/test_world.h"
 
-#include <cstdlib>
-
 #include "engine/core/application.h"
 
 namespace Korvel::Testing {
-
-TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = std::filesystem::temp_directory_path() / "korvel-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
-    _path = pattern;
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 WorldTest::WorldTest(void (*registerTypes)(TypeRegistry&)) : _registerTypes(registerTypes) {
     StartWorld();

@@ -9,24 +9,13 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
+#include "engine/core/temporary_directory.h"
 #include "engine/register_types.h"
 #include "engine/scene/scene.h"
 
 namespace Korvel::Testing {
 
-/// A fresh directory that is removed with everything in it.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory();
-    ~TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using Korvel::TemporaryDirectory;
 
 /// A fixture with a world of its own, the repo's assets and an empty data directory. A logged error that the test
 /// doesn't take with `TakeErrors` fails it.
