@@ -1,11 +1,13 @@
 #include "geometry/register_types.h"
 
+#include "geometry/meshes/line_3d.h"
 #include "level/register_types.h"
 
 namespace Korvel {
 
 void RegisterGeometryTypes(TypeRegistry& types) {
     RegisterLevelTypes(types);
+    types.Add<Line3D>("Line3D");
 }
 
 }  // namespace Korvel

@@ -7,6 +7,8 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/particles/trail_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -20,10 +22,12 @@ void RegisterRenderTypes(TypeRegistry& types) {
         .Add<Material>("Material")
         .Add<Mesh>("Mesh")
         .Add<MeshRenderer>("MeshRenderer")
+        .Add<ParticleSystem>("ParticleSystem")
         .Add<RenderTexture>("RenderTexture")
         .Add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .Add<Sprite>("Sprite")
         .Add<SpriteRenderer>("SpriteRenderer")
+        .Add<TrailRenderer>("TrailRenderer")
         .AddImporter(".png", ImportPng)
         .AddImporter(".svg", ImportSvg);
 }

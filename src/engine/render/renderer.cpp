@@ -48,14 +48,20 @@ bool Renderer::IsVisible() const {
 }
 
 void Renderer::OnEnable() {
-    std::vector<Ref<Renderer>>& renderers = World::Get<Rendering>()._renderers;
-    _listIndex = static_cast<int>(renderers.size());
-    renderers.emplace_back(this);
+    SetListed(true);
 }
 
 void Renderer::OnDisable() {
-    if (_listIndex >= 0) World::Get<Rendering>().Unlist(*this);
+    SetListed(false);
     if (_notices) ReportVisibility(false);
+}
+
+void Renderer::SetListed(bool listed) {
+    if (listed == (_listIndex >= 0)) return;
+    Rendering& rendering = World::Get<Rendering>();
+    if (!listed) return rendering.Unlist(*this);
+    _listIndex = static_cast<int>(rendering._renderers.size());
+    rendering._renderers.emplace_back(this);
 }
 
 void Renderer::DrawSubMeshes(DrawList& list, Mesh& mesh, const Matrix4x4& localToWorld) const {

@@ -10,7 +10,8 @@ namespace Korvel {
 
 class Camera;
 
-/// Base of the components that show something. A subclass that overrides `OnEnable` or `OnDisable` calls these too.
+/// Base of the components that show something. A subclass that overrides `OnDisable` calls this one too, and
+/// likewise `OnEnable` unless it lists itself.
 class Renderer : public Component {
 public:
     static void Describe(Fields<Renderer>& fields);
@@ -44,6 +45,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Cameras look only at listed renderers. One that often has nothing to show may list itself only while it does.
+    void SetListed(bool listed);
 
     /// Reads the fields of a subclass, and `"material"` as short for a list of one.
     template <class T>
