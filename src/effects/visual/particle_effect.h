@@ -13,13 +13,15 @@ class ParticleEffect final : public AReusableItem {
 public:
     static void Describe(Fields<ParticleEffect>& fields);
 
-    void OnPlay() override;
     /// The particles live out their time.
     void Stop() override;
     void StopImmediately() override;
     bool IsActive() const override;
 
     std::vector<Ref<ParticleSystem>> effects;
+
+protected:
+    void OnPlay() override;
 };
 
 }  // namespace Korvel

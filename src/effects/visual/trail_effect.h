@@ -11,7 +11,6 @@ class TrailEffect final : public AReusableItem {
 public:
     static void Describe(Fields<TrailEffect>& fields);
 
-    void OnPlay() override;
     /// What is already drawn fades out by itself.
     void Stop() override;
     void StopImmediately() override;
@@ -20,6 +19,7 @@ public:
     Ref<TrailRenderer> trail;  ///< Left out: the one on the same object.
 
 protected:
+    void OnPlay() override;
     void OnCreate() override;
 
 private:

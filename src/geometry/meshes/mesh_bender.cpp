@@ -40,7 +40,8 @@ bool MeshBender::Load(const Mesh& mesh, Line3D::Direction direction) {
 const MeshBuilder& MeshBender::Bend(const BezierPath3D& path, Vector3 scale, Line3D::Mode mode) {
     BezierPath3D::SegmentEnumerator walker = path.GetEnumerator(1);
     const float copies = walker.CalculateTotalLength() / (_meshBounds.Size().x * scale.x);
-    if (copies * _meshData.VertexCount() > MaxVertices) throw InvalidOperation("The line's mesh is too short for its path.");
+    if (copies * _meshData.VertexCount() > MaxVertices)
+        throw InvalidOperation("The line's mesh is too short for its path.");
     walker.MoveForward(0);
 
     _meshBuilder.Clear();

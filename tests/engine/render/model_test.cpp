@@ -10,7 +10,9 @@ using Testing::IsNear;
 
 class ModelTest : public Testing::WorldTest {
 protected:
-    const MeshData& Build(const std::string& keys) { return LoadText<Mesh>(R"({"type": "Mesh", )" + keys + "}")->Data(); }
+    const MeshData& Build(const std::string& keys) {
+        return LoadText<Mesh>(R"({"type": "Mesh", )" + keys + "}")->Data();
+    }
 };
 
 /// Right only for a closed surface whose triangles all face outward; measured from a point well off its centre.
@@ -54,17 +56,22 @@ TEST_F(ModelTest, SolidsAreClosedFaceOutwardAndHaveTheirVolume) {
 
 TEST_F(ModelTest, PrimitivesKeepToTheirDocumentedTriangleCounts) {
     const std::pair<std::string, int> counts[] = {
-        {R"("box": 1)", 12},          {R"("box": 1, "round": 0.1)", 108},
-        {R"("sphere": 1)", 224},      {R"("dome": 1)", 128},
-        {R"("capsule": [1, 2])", 256}, {R"("cylinder": 1, "round": 0.1)", 192},
-        {R"("torus": [2, 0.5])", 320}, {R"("tube": [[0, 0, 0], [0, 1, 0]])", 120},
+        {R"("box": 1)", 12},
+        {R"("box": 1, "round": 0.1)", 108},
+        {R"("sphere": 1)", 224},
+        {R"("dome": 1)", 128},
+        {R"("capsule": [1, 2])", 256},
+        {R"("cylinder": 1, "round": 0.1)", 192},
+        {R"("torus": [2, 0.5])", 320},
+        {R"("tube": [[0, 0, 0], [0, 1, 0]])", 120},
         {R"("plane": 1, "slices": 3)", 6},
     };
     for (const auto& [keys, count] : counts) EXPECT_EQ(Build(keys).TriangleCount(), count) << keys;
 }
 
 TEST_F(ModelTest, EnclosingPartsPlaceTheirContentsAndFillInWhatThoseLeaveOpen) {
-    Assets().AddText("sign", R"({"type": "Mesh", "parts": [{"quad": 2, "color": "#ff0000", "subMesh": 2}, {"quad": 2}]})");
+    Assets().AddText("sign",
+                     R"({"type": "Mesh", "parts": [{"quad": 2, "color": "#ff0000", "subMesh": 2}, {"quad": 2}]})");
     const MeshData& mesh = Build(R"("color": "#000000", "topColor": "#0000ff", "subMesh": 1,
                                     "parts": [{"mesh": "sign", "pivot": [0, -1, 0], "at": [5, 0, 0], "scale": 2}])");
 
@@ -76,7 +83,8 @@ TEST_F(ModelTest, EnclosingPartsPlaceTheirContentsAndFillInWhatThoseLeaveOpen) {
 }
 
 TEST_F(ModelTest, AMorphBecomesABlendShape) {
-    MeshData mesh = Build(R"("parts": [{"sphere": 1}, {"box": 1, "round": 0.1, "morph": {"Tall": {"box": [1, 4, 1]}}}])");
+    MeshData mesh =
+        Build(R"("parts": [{"sphere": 1}, {"box": 1, "round": 0.1, "morph": {"Tall": {"box": [1, 4, 1]}}}])");
     ASSERT_EQ(mesh.blendShapes.size(), 1u);
     EXPECT_EQ(mesh.blendShapes[0].name, "Tall");
 

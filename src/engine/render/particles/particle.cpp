@@ -61,7 +61,8 @@ float Particle::CurrentSize(const ParticleSettings& settings) const {
 }
 
 Color Particle::CurrentColor(const ParticleSettings& settings) const {
-    return settings.colorOverLife ? color * settings.colorOverLife->Evaluate(Math::InverseLerp(0, lifetime, age)) : color;
+    return settings.colorOverLife ? color * settings.colorOverLife->Evaluate(Math::InverseLerp(0, lifetime, age))
+                                  : color;
 }
 
 }  // namespace Korvel

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/math/keyframe_curve.h"
-#include "engine/core/math/gradient.h"
 #include "engine/core/math.h"
+#include "engine/core/math/gradient.h"
+#include "engine/core/math/keyframe_curve.h"
 #include "engine/render/appearance.h"
 
 namespace Korvel {
@@ -56,7 +56,7 @@ struct ParticleSettings {
     bool loop = false;
     int burst = 0;  ///< At the start of each cycle.
     std::vector<Burst> bursts;
-    float rate = 0;             ///< Each second.
+    float rate = 0;              ///< Each second.
     float rateOverDistance = 0;  ///< For each unit that the emitter travels.
     int maxParticles = 256;
 

@@ -93,7 +93,8 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Cascade(bool withChildren, FunctionRef<void(ParticleSystem&)> action) {
     if (!withChildren) return action(*this);
-    for (const Ref<ParticleSystem>& system : GetSceneObject().GetComponentsInChildren<ParticleSystem>()) action(*system);
+    for (const Ref<ParticleSystem>& system : GetSceneObject().GetComponentsInChildren<ParticleSystem>())
+        action(*system);
 }
 
 void ParticleSystem::StartRun() {

@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/particles/effect_renderer.h"
 #include "engine/render/particles/emission_clock.h"
 #include "engine/render/particles/particle.h"
 #include "engine/render/particles/particle_settings.h"
-#include "engine/render/particles/effect_renderer.h"
 
 namespace Korvel {
 

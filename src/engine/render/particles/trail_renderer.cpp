@@ -105,7 +105,8 @@ void TrailRenderer::Draw(DrawList& list, const Camera& camera) {
         const Vector3 along = _points[after].position - _points[before].position;
         const float life = LifeOf(point);
         const Vector3 side = Vector3::Cross(along, point.position - eye).Normalized() * (WidthAt(life) / 2);
-        const Color32 shade(tint * (colorOverLife ? colorOverLife->Evaluate(life) : Color::White().WithAlpha(1 - life)));
+        const Color32 shade(tint *
+                            (colorOverLife ? colorOverLife->Evaluate(life) : Color::White().WithAlpha(1 - life)));
 
         vertices.push_back({point.position - side, {life, 0}, shade});
         vertices.push_back({point.position + side, {life, 1}, shade});

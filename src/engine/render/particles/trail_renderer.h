@@ -3,8 +3,8 @@
 #include <deque>
 #include <optional>
 
-#include "engine/core/math/keyframe_curve.h"
 #include "engine/core/math/gradient.h"
+#include "engine/core/math/keyframe_curve.h"
 #include "engine/render/particles/effect_renderer.h"
 
 namespace Korvel {
@@ -25,9 +25,9 @@ public:
 
     float time = 0.3f;  ///< Seconds for which a point of the ribbon lasts.
     float width = 0.2f;
-    float minDistance = 0.1f;                     ///< Between its points.
+    float minDistance = 0.1f;                    ///< Between its points.
     std::optional<KeyframeCurve> widthOverLife;  ///< Absent: narrows to nothing.
-    std::optional<Gradient> colorOverLife;        ///< Absent: fades out.
+    std::optional<Gradient> colorOverLife;       ///< Absent: fades out.
     BlendMode blend = BlendMode::Alpha;
 
 protected:

@@ -22,15 +22,16 @@ struct PrimitiveKey {
 };
 
 constexpr PrimitiveKey PrimitiveKeys[] = {
-    {"box", Kind::Box, 3},           {"sphere", Kind::Sphere, 3},         {"dome", Kind::Dome, 3},
-    {"capsule", Kind::Capsule, 2},   {"cylinder", Kind::Cylinder, 2},     {"cone", Kind::Cone, 2},
-    {"torus", Kind::Torus, 2},       {"star", Kind::Star, 2},             {"plane", Kind::Plane, 2},
-    {"quad", Kind::Quad, 2},         {"lathe", Kind::Lathe, 2, true},     {"extrude", Kind::Extrude, 2, true},
+    {"box", Kind::Box, 3},         {"sphere", Kind::Sphere, 3},     {"dome", Kind::Dome, 3},
+    {"capsule", Kind::Capsule, 2}, {"cylinder", Kind::Cylinder, 2}, {"cone", Kind::Cone, 2},
+    {"torus", Kind::Torus, 2},     {"star", Kind::Star, 2},         {"plane", Kind::Plane, 2},
+    {"quad", Kind::Quad, 2},       {"lathe", Kind::Lathe, 2, true}, {"extrude", Kind::Extrude, 2, true},
     {"tube", Kind::Tube, 3, true},
 };
 
 const PrimitiveKey* FindPrimitiveKey(const TextNode& text) {
-    const auto* key = std::ranges::find_if(PrimitiveKeys, [&](const auto& key) { return text.Find(key.name).has_value(); });
+    const auto* key =
+        std::ranges::find_if(PrimitiveKeys, [&](const auto& key) { return text.Find(key.name).has_value(); });
     return key == std::end(PrimitiveKeys) ? nullptr : key;
 }
 
@@ -39,7 +40,8 @@ std::vector<Primitive::Point> ReadPath(const TextNode& text, int numbers) {
     for (const TextNode& item : text.Items()) {
         const auto values = item.As<std::vector<float>>();
         const auto count = std::ssize(values);
-        if (count != numbers && count != numbers + 1) item.Fail(fmt::format("expected {} or {} numbers", numbers, numbers + 1));
+        if (count != numbers && count != numbers + 1)
+            item.Fail(fmt::format("expected {} or {} numbers", numbers, numbers + 1));
 
         Primitive::Point& point = path.emplace_back();
         for (int axis = 0; axis < numbers; ++axis) point.position[axis] = values[axis];

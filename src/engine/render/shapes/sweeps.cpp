@@ -118,7 +118,8 @@ Surface Extrude(const Contour& outline, const ExtrudeOptions& options) {
     surface.AddGrid(static_cast<int>(outline.size()), static_cast<int>(layers.size()), [&](int column, int row) {
         const ContourPoint& point = outline[column];
         const auto [z, facing] = layers[row];
-        return Vertex{Vector3(point.Inset(bevel * (1 - facing.x)), z), Vector3(point.normal * facing.x, facing.y),
+        return Vertex{Vector3(point.Inset(bevel * (1 - facing.x)), z),
+                      Vector3(point.normal * facing.x, facing.y),
                       {1 - point.along, Math::InverseLerp(-options.depth, options.depth, 2 * z)}};
     });
     if (!options.caps) return surface;
