@@ -1,11 +1,13 @@
 #include "engine/register_types.h"
 
-#include "engine/render/register_render_types.h"
+#include "engine/animator/register_types.h"
 #include "engine/audio/register_types.h"
+#include "engine/render/register_render_types.h"
 
 namespace Korvel {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAnimatorTypes(types);
     RegisterRenderTypes(types);
     RegisterAudioTypes(types);
 }
