@@ -21,14 +21,14 @@ void DrawList::AddTriangles(const TriangleStyle& style, std::span<const DrawVert
         throw std::out_of_range("The indices don't make triangles of the given vertices.");
     }
     AddBatch(style, sort, indices.size());
-    const std::uint32_t first = AddVertices(vertices, transform);
+    const std::uint32_t first = AddVertices(style, vertices, transform);
     for (const int index : indices) _indices.push_back(first + index);
 }
 
 void DrawList::AddQuads(const TriangleStyle& style, std::span<const DrawVertex> vertices, const Matrix4x4& transform,
                         SortKey sort) {
     AddBatch(style, sort, vertices.size() / 4 * 6);
-    for (std::uint32_t quad = AddVertices(vertices, transform); quad + 4 <= _vertices.size(); quad += 4) {
+    for (std::uint32_t quad = AddVertices(style, vertices, transform); quad + 4 <= _vertices.size(); quad += 4) {
         _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
     }
 }
@@ -40,10 +40,12 @@ void DrawList::Clear() {
     _indices.clear();
 }
 
-std::uint32_t DrawList::AddVertices(std::span<const DrawVertex> vertices, const Matrix4x4& transform) {
+std::uint32_t DrawList::AddVertices(const TriangleStyle& style, std::span<const DrawVertex> vertices,
+                                    const Matrix4x4& transform) {
     const auto first = static_cast<std::uint32_t>(_vertices.size());
+    const DistanceField field = style.distanceField.value_or(DistanceField());
     for (const DrawVertex& vertex : vertices) {
-        _vertices.push_back({transform.MultiplyPoint3x4(vertex.position), vertex.uv, vertex.color});
+        _vertices.push_back({transform.MultiplyPoint3x4(vertex.position), vertex.uv, vertex.color, field});
     }
     return first;
 }
@@ -52,6 +54,7 @@ void DrawList::AddBatch(const TriangleStyle& style, SortKey sort, std::size_t in
     if (indexCount == 0) return;
     _batches.push_back(
         {style, sort, static_cast<std::uint32_t>(_indices.size()), static_cast<std::uint32_t>(indexCount)});
+    if (style.distanceField) _batches.back().style.distanceField.emplace();
 }
 
 }  // namespace Korvel

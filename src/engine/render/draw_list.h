@@ -53,7 +53,7 @@ struct DistanceField {
 };
 
 /// How loose triangles are painted: unlit, from both sides, without writing depth. Neighbours in the drawing order
-/// whose styles are equal become one draw call.
+/// whose styles are equal, or differ only in their distance fields' values, become one draw call.
 struct TriangleStyle {
     /// The texture, blending, depth test and fog of a material. Its colour is left for the vertices to carry.
     static TriangleStyle Of(const Material& material);
@@ -73,6 +73,14 @@ struct TriangleStyle {
 /// The overlay takes triangles only, in pixels from the bottom left corner, by rising `order` and then as added.
 class DrawList {
 public:
+    /// Carries the distance field's values, so that texts of any outline can share a draw call.
+    struct Vertex {
+        Vector3 position;
+        Vector2 uv;
+        Color32 color;
+        DistanceField field;
+    };
+
     /// A stretch of `Indices` with one style.
     struct Batch {
         TriangleStyle style;
@@ -95,17 +103,18 @@ public:
 
     const std::vector<MeshDraw>& Meshes() const { return _meshes; }
     const std::vector<Batch>& Batches() const { return _batches; }
-    const std::vector<DrawVertex>& Vertices() const { return _vertices; }
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
 
 private:
     /// Returns the index of the first.
-    std::uint32_t AddVertices(std::span<const DrawVertex> vertices, const Matrix4x4& transform);
+    std::uint32_t AddVertices(const TriangleStyle& style, std::span<const DrawVertex> vertices,
+                              const Matrix4x4& transform);
     void AddBatch(const TriangleStyle& style, SortKey sort, std::size_t indexCount);
 
     std::vector<MeshDraw> _meshes;
     std::vector<Batch> _batches;
-    std::vector<DrawVertex> _vertices;
+    std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
 };
 

@@ -202,20 +202,24 @@ void main() {}
 inline constexpr std::string_view Triangles = R"glsl(
 VARYING vec4 color;
 VARYING vec2 uv;
+flat VARYING vec4 outlineColor;
+flat VARYING vec3 glyphEdges;  // Where the fill ends, where the outline ends, and the blur.
 
 layout(location = 0) uniform float additive;
-layout(location = 1) uniform vec4 outlineColor;
-layout(location = 2) uniform vec3 glyphEdges;  // Where the fill ends, where the outline ends, and the blur.
 
 #if VERTEX
 layout(location = 0) in vec3 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in vec4 vertexOutlineColor;
+layout(location = 4) in vec3 field;  // Outline width, dilation, softness.
 
 void main() {
     gl_Position = worldToClip * vec4(vertexPosition, 1.0);
     uv = vertexUv;
     color = vertexColor;
+    outlineColor = vertexOutlineColor;
+    glyphEdges = vec3(0.5 - field.y, 0.5 - field.y - field.x, field.z);
 #if FOG
     color.a *= 1.0 - haze(vertexPosition - eye.xyz).a;
 #endif

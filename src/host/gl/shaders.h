@@ -30,7 +30,7 @@ struct ShaderFeatures {
 
 /// The places that the shaders give to their own uniforms and textures.
 namespace Uniform {
-inline constexpr GLint Additive = 0, Emission = 1, Gloss = 2, OutlineColor = 1, GlyphEdges = 2;
+inline constexpr GLint Additive = 0, Emission = 1, Gloss = 2;
 }
 namespace TextureUnit {
 inline constexpr GLenum Main = GL_TEXTURE0, ShadowMap = GL_TEXTURE1;

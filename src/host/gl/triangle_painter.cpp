@@ -7,12 +7,7 @@
 namespace Korvel::Host::Gl {
 namespace {
 
-void SetGlyphUniforms(const DistanceField& field) {
-    const Color outline = field.outlineColor;
-    const float edge = 0.5f - field.dilation;
-    glUniform4fv(Uniform::OutlineColor, 1, &outline.r);
-    glUniform3f(Uniform::GlyphEdges, edge, edge - field.outlineWidth, field.softness);
-}
+using Vertex = DrawList::Vertex;
 
 void SetScissor(const std::optional<Rect>& area) {
     SetEnabled(GL_SCISSOR_TEST, area.has_value());
@@ -27,10 +22,12 @@ void SetScissor(const std::optional<Rect>& area) {
 
 TrianglePainter::TrianglePainter(Device& device) : _device(device) {
     glBindVertexArray(_layout);
-    DescribeFloats(0, 0, 3, offsetof(DrawVertex, position));
-    DescribeFloats(1, 0, 2, offsetof(DrawVertex, uv));
-    DescribeColor32(2, 0, offsetof(DrawVertex, color));
-    glBindVertexBuffer(0, _vertexBuffer, 0, sizeof(DrawVertex));
+    DescribeFloats(0, 0, 3, offsetof(Vertex, position));
+    DescribeFloats(1, 0, 2, offsetof(Vertex, uv));
+    DescribeColor32(2, 0, offsetof(Vertex, color));
+    DescribeColor32(3, 0, offsetof(Vertex, field.outlineColor));
+    DescribeFloats(4, 0, 3, offsetof(Vertex, field.outlineWidth));
+    glBindVertexBuffer(0, _vertexBuffer, 0, sizeof(Vertex));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
 }
 
@@ -64,7 +61,6 @@ void TrianglePainter::UseStyle(const TriangleStyle& style, const RenderView* vie
     if (style.texture) _device.textures.Bind(*style.texture);
     _device.shaders.Use(Shader::Triangles, features);
     glUniform1f(Uniform::Additive, style.blend == BlendMode::Additive ? 1.0f : 0.0f);
-    if (features.distanceField) SetGlyphUniforms(*style.distanceField);
     SetEnabled(GL_DEPTH_TEST, view && style.depthTest);
     SetScissor(style.scissor);
 }

@@ -195,6 +195,7 @@ TEST_P(FrameRendererTest, TheOverlayClipsMergesAndOutlinesDistanceFields) {
         const TriangleStyle leftHalf{.scissor = Rect(0, 0, Side / 2, Side)};
         list.AddQuads(leftHalf, band(0, {0, 255, 0}));
         list.AddQuads({.texture = ramp, .distanceField = DistanceField{{255, 0, 0}, 0.25f}}, band(60, {}), {}, {1});
+        list.AddQuads({.texture = ramp, .distanceField = DistanceField{.dilation = 0.25f}}, band(40, {}), {}, {1});
         list.AddQuads(leftHalf, band(20, {0, 0, 255, 128}));
     });
     camera->SetEnabled(false);
@@ -205,6 +206,7 @@ TEST_P(FrameRendererTest, TheOverlayClipsMergesAndOutlinesDistanceFields) {
                 testing::ElementsAre(Shows("#00ff00"), Shows("#000000"), Shows("#000080")));
     EXPECT_THAT((std::array{At(-3, 3), At(-1, 3), At(1, 3)}),
                 testing::ElementsAre(Shows("#000000"), Shows("#ff0000"), Shows("#ffffff")));
+    EXPECT_THAT(At(-1, 1), Shows("#ffffff"));
 }
 
 }  // namespace
