@@ -3,6 +3,9 @@
 #include "engine/animator/register_types.h"
 #include "engine/audio/register_types.h"
 #include "engine/render/register_render_types.h"
+#include "engine/audio/register_types.h"
+#include "engine/render/register_render_types.h"
+#include "engine/ui/register_ui_types.h"
 
 namespace Korvel {
 
@@ -10,6 +13,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimatorTypes(types);
     RegisterRenderTypes(types);
     RegisterAudioTypes(types);
+    UI::RegisterUiTypes(types);
 }
 
 }  // namespace Korvel

@@ -33,6 +33,8 @@ public:
     /// `fieldOfView` and `orthographicSize` as they show, after `designAspect` has had its say.
     float ShownFieldOfView() const;
     float ShownOrthographicSize() const;
+    /// Half the width and height of what it shows at a depth.
+    Vector2 HalfSizeAt(float depth) const;
 
     Matrix4x4 WorldToCamera() const;
     Matrix4x4 Projection() const;
@@ -70,8 +72,6 @@ protected:
 
 private:
     float Widening() const;
-    /// Half the width and height of what it shows at a depth.
-    Vector2 HalfSizeAt(float depth) const;
 };
 
 }  // namespace Korvel
