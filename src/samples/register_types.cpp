@@ -1,8 +1,10 @@
 #include "samples/register_types.h"
 
 #include "devtools/register_types.h"
+#include "engine/core/fields/type_registry.h"
 #include "game/register_types.h"
 #include "idle/register_types.h"
+#include "samples/turntable.h"
 
 namespace Korvel {
 
@@ -10,6 +12,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
     RegisterGameTypes(types);
     RegisterIdleTypes(types);
     RegisterDevtoolsTypes(types);
+    types.Add<Samples::Turntable>("Turntable");
 }
 
 }  // namespace Korvel
