@@ -1,6 +1,10 @@
 #include "effects/register_types.h"
 
 #include "animation/register_types.h"
+#include "effects/audio/limited_audio_effect.h"
+#include "effects/haptics/advanced_haptic_effect.h"
+#include "effects/haptics/basic_haptic_effect.h"
+#include "effects/haptics/transient_vibration_module.h"
 #include "effects/visual/look_at_camera.h"
 #include "effects/visual/mesh_trail.h"
 #include "effects/visual/particle_effect.h"
@@ -12,6 +16,12 @@ namespace Korvel {
 void RegisterEffectTypes(TypeRegistry& types) {
     RegisterGeometryTypes(types);
     RegisterAnimationTypes(types);
+    types.Add<AudioEffect>("AudioEffect")
+        .Add<LimitedAudioEffect>("LimitedAudioEffect")
+        .Add<DeprectedAudioEffect>("DeprectedAudioEffect");
+    types.Add<BasicHapticEffect>("BasicHapticEffect")
+        .Add<HapticsSupport::AdvancedHapticEffect>("AdvancedHapticEffect")
+        .Add<TransientVibrationModule>("TransientVibrationModule");
     types.Add<Fx::LookAtCamera>("LookAtCamera")
         .Add<Fx::MeshRendererTrail>("MeshRendererTrail")
         .Add<ParticleEffect>("ParticleEffect")
