@@ -1,0 +1,71 @@
+#include "app/runtime.h"
+
+#include <fstream>
+
+#include "services/remote_values.h"
+#include "support/test_world.h"
+
+namespace Korvel::App {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Witness final : public Behaviour {
+public:
+    std::vector<std::string>* heard = nullptr;
+
+protected:
+    void OnApplicationQuit() override { heard->push_back("quit"); }
+    void OnDestroy() override { heard->push_back("destroyed"); }
+};
+
+class RuntimeTest : public testing::Test {
+protected:
+    std::filesystem::path Write(const std::string& name, std::string_view text) const {
+        std::ofstream(folder.Path() / name) << text;
+        return folder.Path() / name;
+    }
+
+    TemporaryDirectory folder;
+    Options options{.dataDirectory = folder.Path() / "new" / "data", .assets = folder.Path(), .scene = "start"};
+};
+
+TEST_F(RuntimeTest, BootsFromItsOptionsAndGivesNoticeBeforeTheEnd) {
+    Write("start.json", R"({"type": "Scene", "children": {"Root": {}}})");
+    options.remoteValues = Write("remote.json", R"({"answer": 42})");
+    std::vector<std::string> heard;
+    {
+        Runtime runtime(options);
+        runtime.Start();
+        Scene::FindObject("Root")->AddComponent<Witness>().heard = &heard;
+        runtime.Step(0.1f);
+        EXPECT_EQ(Services::RemoteValues().GetInt("answer", 0), 42);
+        EXPECT_TRUE(std::filesystem::is_directory(options.dataDirectory));
+    }
+    EXPECT_THAT(heard, ElementsAre("quit", "destroyed"));
+}
+
+TEST_F(RuntimeTest, AnUnusableRemoteFileIsNamed) {
+    for (const std::filesystem::path& file : {folder.Path() / "missing.json", Write("broken.json", "{")}) {
+        options.remoteValues = file;
+        EXPECT_THAT([&] { Runtime{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
+    }
+}
+
+TEST(Options, ASizeMustBeTwoSensibleSides) {
+    const auto parse = [](const char* size) {
+        const char* const words[] = {"zorvex", "--size", size};
+        Options options;
+        const std::optional<int> exitCode = options.Parse(3, words, "", [](CLI::App&) {});
+        return exitCode ? "refused" : fmt::format("{} by {}", options.size.width, options.size.height);
+    };
+    EXPECT_EQ(parse("720x1280"), "720 by 1280");
+    for (const char* bad : {"720", "720x", "0x100", "720*1280", "720x1280x2", "99999999999x100"}) {
+        EXPECT_EQ(parse(bad), "refused") << bad;
+    }
+}
+
+}  // namespace
+}  // namespace Korvel::App
