@@ -1,0 +1,79 @@
+#include "level/model/piece_records.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/transform.h"
+#include "level/model/piece.h"
+
+namespace Korvel::Core {
+
+void PieceRectInt::Describe(Fields<PieceRectInt>& fields) {
+    fields.Add("m_XMin", &PieceRectInt::x)
+        .Add("m_YMin", &PieceRectInt::y)
+        .Add("m_Width", &PieceRectInt::width)
+        .Add("m_Height", &PieceRectInt::height)
+        .ReadWith([](PieceRectInt& rect, const TextNode& text) { text.ReadTuple(rect); });
+}
+
+Vector2 PieceRectInt::Center() const {
+    return Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height))
+        .Center();
+}
+
+void PieceRectInt::SetXMin(int value) {
+    width = XMax() - value;
+    x = value;
+}
+
+void PieceRectInt::SetYMin(int value) {
+    height = YMax() - value;
+    y = value;
+}
+
+void PieceRectInt::SetMin(Vector2Int value) {
+    SetXMin(value.x);
+    SetYMin(value.y);
+}
+
+void PieceRectInt::SetMax(Vector2Int value) {
+    SetXMax(value.x);
+    SetYMax(value.y);
+}
+
+void PieceAtom::Describe(Fields<PieceAtom>& fields) {
+    fields.Add("rectangle", &PieceAtom::rectangle).Add("decorationID", &PieceAtom::decorationID);
+}
+
+void PieceRef::Describe(Fields<PieceRef>& fields) {
+    fields.Add("piece", &PieceRef::piece).Add("offset", &PieceRef::offset);
+}
+
+std::string PieceRef::ToString() const {
+    return piece ? piece->Name() : "null";
+}
+
+void PieceSlotInfo::Describe(Fields<PieceSlotInfo>& fields) {
+    fields.Add("name", &PieceSlotInfo::name)
+        .Add("type", &PieceSlotInfo::type)
+        .Add("returnType", &PieceSlotInfo::returnType)
+        .Add("outputSlot", &PieceSlotInfo::outputSlot);
+}
+
+const std::type_info* PieceSlotInfo::CastSlot(PieceSlotType type) {
+    switch (type) {
+        default: break;
+        case PieceSlotType::Transform: return &typeid(Transform);
+        case PieceSlotType::Float: return &typeid(float);
+        case PieceSlotType::String: return &typeid(std::string);
+        case PieceSlotType::Vector3: return &typeid(Vector3);
+        case PieceSlotType::Bool: return &typeid(bool);
+        case PieceSlotType::Color: return &typeid(Color);
+    }
+    return nullptr;
+}
+
+std::string PieceSlotInfo::ToString() const {
+    return fmt::format("{}\t{} | {}", name, EnumName(type), EnumName(returnType));
+}
+
+}  // namespace Korvel::Core
