@@ -1,6 +1,7 @@
 #include "effects/register_types.h"
 
 #include "animation/register_types.h"
+#include "effects/audio/audio_mixer_control.h"
 #include "effects/audio/limited_audio_effect.h"
 #include "effects/haptics/advanced_haptic_effect.h"
 #include "effects/haptics/basic_haptic_effect.h"
@@ -18,7 +19,8 @@ void RegisterEffectTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     types.Add<AudioEffect>("AudioEffect")
         .Add<LimitedAudioEffect>("LimitedAudioEffect")
-        .Add<DeprectedAudioEffect>("DeprectedAudioEffect");
+        .Add<DeprectedAudioEffect>("DeprectedAudioEffect")
+        .Add<Fx::AudioMixerControl>("AudioMixerControl");
     types.Add<BasicHapticEffect>("BasicHapticEffect")
         .Add<HapticsSupport::AdvancedHapticEffect>("AdvancedHapticEffect")
         .Add<TransientVibrationModule>("TransientVibrationModule");
