@@ -1,11 +1,25 @@
 #include "frame/register_types.h"
 
 #include "components/register_types.h"
+#include "frame/menus/menu_manager.h"
+#include "frame/menus/ui_item.h"
 
 namespace Korvel {
+namespace {
+
+void RegisterMenuStack(TypeRegistry& types) {
+    types.Add<UI::MenuManager>("MenuStack")
+        .Add<UI::BaseMenu>("BaseMenu")
+        .Add<UI::MenuExtension>("MenuExtension")
+        .Add<UI::UIStates>("UIStates")
+        .Add<UI::UIItem>("UIItem");
+}
+
+}  // namespace
 
 void RegisterFrameTypes(TypeRegistry& types) {
     RegisterComponentTypes(types);
+    RegisterMenuStack(types);
 }
 
 }  // namespace Korvel

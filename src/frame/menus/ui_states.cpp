@@ -1,0 +1,34 @@
+#include "frame/menus/ui_states.h"
+
+#include "engine/animator/animator.h"
+
+namespace Korvel::UI {
+
+void UIStates::Describe(Fields<UIStates>& fields) {
+    fields.Add("animator", &UIStates::animator)
+        .Add("states", &UIStates::states)
+        .Add("stateTransitionTime", &UIStates::stateTransitionTime);
+}
+
+void UIStates::SetState(int stateIndex, float overrideTransitionTime) {
+    _currentState = stateIndex;
+    if (!animator) return;
+    _isPending = !animator->IsInitialized();
+    if (_isPending) {
+        SetEnabled(true);
+    } else if (overrideTransitionTime <= 0) {
+        animator->Play(states.at(stateIndex), 0, 0.0f);
+    } else {
+        animator->CrossFade(states.at(stateIndex), overrideTransitionTime);
+    }
+}
+
+void UIStates::OnFrame() {
+    if (_isPending && animator && _currentState >= 0 && _currentState < std::ssize(states)) {
+        if (!animator->IsInitialized()) return;
+        SetState(_currentState, 0);
+    }
+    SetEnabled(false);
+}
+
+}  // namespace Korvel::UI
