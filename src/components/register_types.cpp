@@ -1,11 +1,17 @@
 #include "components/register_types.h"
 
+#include "components/spawners/register_spawner_types.h"
+#include "components/logic/register_logic_types.h"
+#include "components/cameras/register_camera_types.h"
 #include "effects/register_types.h"
 
 namespace Korvel {
 
 void RegisterComponentTypes(TypeRegistry& types) {
     RegisterEffectTypes(types);
+    RegisterCameraTypes(types);
+    RegisterLogicTypes(types);
+    RegisterSpawnerTypes(types);
 }
 
 }  // namespace Korvel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvel {
+
+class TypeRegistry;
+
+void RegisterCameraTypes(TypeRegistry& types);
+
+}  // namespace Korvel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvel {
+
+class TypeRegistry;
+
+void RegisterSpawnerTypes(TypeRegistry& types);
+
+}  // namespace Korvel
