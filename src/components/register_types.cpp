@@ -1,8 +1,8 @@
 #include "components/register_types.h"
 
-#include "components/spawners/register_spawner_types.h"
-#include "components/logic/register_logic_types.h"
 #include "components/cameras/register_camera_types.h"
+#include "components/logic/register_logic_types.h"
+#include "components/spawners/register_spawner_types.h"
 #include "effects/register_types.h"
 
 namespace Korvel {

@@ -51,7 +51,8 @@ TEST_F(LogicTest, AnOperatorFeedsAComparatorThatFiresOnChanges) {
 }
 
 TEST_F(LogicTest, ASwitchPassesToTheSelectedOutputAllOrNone) {
-    Probe& probe = PlayWithProbe(R"("s": {"type": "ConnectionControl", "connections": ["0 -> probe.0", "7 -> probe.7"]})");
+    Probe& probe =
+        PlayWithProbe(R"("s": {"type": "ConnectionControl", "connections": ["0 -> probe.0", "7 -> probe.7"]})");
     probe.answer = "answer";
     auto& control = Placed<ConnectionControlData>();
     for (int selection : {7, 101, 102}) {

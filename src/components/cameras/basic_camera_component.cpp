@@ -70,8 +70,9 @@ void BasicCameraData::DelayedStart() {
 }
 
 Pose BasicCameraData::Approach(const Pose& goal, float deltaTime) const {
-    return {CameraApproach(goal.position, _currentPose.position, data.moveForce, _oldPose.position, deltaTime),
-            ApproachRotation(goal.rotation, _currentPose.rotation, data.angularMoveForce, _oldPose.rotation, deltaTime)};
+    return {
+        CameraApproach(goal.position, _currentPose.position, data.moveForce, _oldPose.position, deltaTime),
+        ApproachRotation(goal.rotation, _currentPose.rotation, data.angularMoveForce, _oldPose.rotation, deltaTime)};
 }
 
 }  // namespace Korvel::Core::Components

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "components/cameras/camera_manager.h"
 #include "level/model/component_definition.h"
 #include "level/model/component_roles.h"

@@ -39,7 +39,8 @@ Vector3 CameraFovTangents::CalculateCameraPos(const Bounds& localBounds, Quatern
                                               const OffsetRatios& offsets) const {
     const Vector3 size = localBounds.Size();
     const float distance = std::max(size.y / (top + bottom), size.x / (right + left));
-    return cameraRotation * (FindBoundsCenter(localBounds, offsets) + Vector3::Back() * (localBounds.extents.z + distance));
+    return cameraRotation *
+           (FindBoundsCenter(localBounds, offsets) + Vector3::Back() * (localBounds.extents.z + distance));
 }
 
 void RotationalBoundMerger::Reset(Quaternion rotation) {

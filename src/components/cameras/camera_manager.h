@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/math/pose.h"
 #include "foundation/containers/auto_indexed_map.h"
 

@@ -1,6 +1,5 @@
 #include "components/logic/comparator_component.h"
 
-
 namespace Korvel::Core::Components {
 
 void ComparatorData::Describe(Fields<ComparatorData>& fields) {
@@ -40,7 +39,8 @@ bool ComparatorData::Holds(float number) const {
 void ComparatorData::Receive(float number) {
     const bool result = Holds(number);
     const bool changed = std::exchange(_lastValue, result) != result;
-    if (triggerMode == TriggerMode::OnEveryInput || (triggerMode == TriggerMode::OnComparisonResultChanged && changed)) {
+    if (triggerMode == TriggerMode::OnEveryInput ||
+        (triggerMode == TriggerMode::OnComparisonResultChanged && changed)) {
         FireResult();
     }
 }

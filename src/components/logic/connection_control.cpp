@@ -30,7 +30,8 @@ Value ConnectionControlData::FireAll(const Value& value) {
     Value answer;
     for (std::size_t i = 0; i < _connections.List().size(); ++i) {
         const LogicConnection connection = _connections.List()[i];
-        if (Siblings().Contains(connection.target)) answer = LogicConnections::Deliver(this, connection, value, Siblings());
+        if (Siblings().Contains(connection.target))
+            answer = LogicConnections::Deliver(this, connection, value, Siblings());
     }
     return answer;
 }

@@ -9,7 +9,8 @@ namespace {
 
 /// A scene object or one of its components is told by name, so that the message leads to it.
 std::string TextOf(const Value& value) {
-    if (const auto component = value.AsRef<Component>()) return fmt::format("{} ({})", component->Name(), value.ToString());
+    if (const auto component = value.AsRef<Component>())
+        return fmt::format("{} ({})", component->Name(), value.ToString());
     if (const auto object = value.AsRef<SceneObject>()) return object->Name();
     return value.IsNone() ? "" : value.ToString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "level/model/component_definition.h"
 
 namespace Korvel::Core::Components {

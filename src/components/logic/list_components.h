@@ -3,6 +3,7 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
+
 #include "engine/core/math/scalar.h"
 #include "level/model/component_definition.h"
 

@@ -1,6 +1,5 @@
 #include "components/logic/operator_component.h"
 
-
 namespace Korvel::Core::Components {
 
 void OperatorData::Describe(Fields<OperatorData>& fields) {

@@ -1,8 +1,10 @@
 #include "components/logic/register_logic_types.h"
 
 #include "components/logic/comparator_component.h"
+#include "components/logic/connection_control.h"
 #include "components/logic/debug_component.h"
 #include "components/logic/get_and_fire_component.h"
+#include "components/logic/list_components.h"
 #include "components/logic/map_event_component.h"
 #include "components/logic/mouse_input_component.h"
 #include "components/logic/number_component.h"
@@ -11,8 +13,6 @@
 #include "components/logic/score_component.h"
 #include "components/logic/timer_component.h"
 #include "components/logic/vector3_component.h"
-#include "components/logic/list_components.h"
-#include "components/logic/connection_control.h"
 
 namespace Korvel {
 

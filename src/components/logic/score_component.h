@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+
 #include "level/model/component_definition.h"
 
 namespace Korvel::Core {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "foundation/scheduling/routine_manager.h"
 #include "level/model/component_definition.h"
 

@@ -1,6 +1,5 @@
 #include "components/logic/vector3_component.h"
 
-
 namespace Korvel::Core::Components {
 
 void Vector3Data::Describe(Fields<Vector3Data>& fields) {

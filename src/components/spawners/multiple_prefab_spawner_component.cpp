@@ -3,7 +3,6 @@
 #include "components/movement/i_movement_module.h"
 #include "components/spawners/prefab_spawner_component.h"
 #include "engine/core/random.h"
-#include "engine/physics2d/rigid_body_2d.h"
 #include "level/model/component_extension.h"
 #include "level/player/level_player.h"
 
@@ -58,7 +57,8 @@ Value MultiplePrefabSpawnerData::HandleInput(ILogicComponent*, int index, const 
 }
 
 void MultiplePrefabSpawnerData::Init(ObjectReference& object) {
-    const int templateIndex = object.index < 0 ? Random::Range(0, static_cast<int>(prefabReferences.size())) : object.index;
+    const int templateIndex =
+        object.index < 0 ? Random::Range(0, static_cast<int>(prefabReferences.size())) : object.index;
     // Made active and then hidden, so that it has been created by the time its extension starts.
     object.instance = Instantiate(prefabReferences.at(templateIndex));
     Transform& transform = object.instance->GetTransform();
@@ -82,7 +82,8 @@ void MultiplePrefabSpawnerData::Rewire(ILogicComponent& instance, int templateIn
         if (map.all) {
             _eventCounts.resize(componentConnections.size());
             ++_eventCounts[entry];
-            wiring->AddConnection({.input = map.slotId, .output = map.componentOutputId, .target = _initArgs.componentId});
+            wiring->AddConnection(
+                {.input = map.slotId, .output = map.componentOutputId, .target = _initArgs.componentId});
         } else {
             for (const LogicConnection& own : _connections.GetConnections(map.slotId)) {
                 wiring->AddConnection({.input = own.input, .output = map.componentOutputId, .target = own.target});
@@ -115,9 +116,10 @@ void MultiplePrefabSpawnerData::Spawn(int index) {
 
 void MultiplePrefabSpawnerData::StartMoving(int index) {
     const ObjectReference& object = objects[index];
-    float time = object.movementOffset + autoMovementOffsetTime * static_cast<float>(index) / static_cast<float>(ObjectCount());
+    float time =
+        object.movementOffset + autoMovementOffsetTime * static_cast<float>(index) / static_cast<float>(ObjectCount());
     if (movementTimesRelativeToTheFirst && _object0Id) time += _movementModule->GetNormalizedTime(*_object0Id);
-    const int id = _movementModule->AddBody(object.instance->GetComponent<RigidBody2D>(), Math::Repeat(time, 1));
+    const int id = _movementModule->AddBody({}, Math::Repeat(time, 1));
     if (index == 0) _object0Id = id;
     _movementModule->SetSpeed(id, 1);
 }
