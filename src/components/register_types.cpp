@@ -3,6 +3,7 @@
 #include "components/cameras/register_camera_types.h"
 #include "components/logic/register_logic_types.h"
 #include "components/spawners/register_spawner_types.h"
+#include "components/presentation/register_types.h"
 #include "effects/register_types.h"
 
 namespace Korvel {
@@ -12,6 +13,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
     RegisterCameraTypes(types);
     RegisterLogicTypes(types);
     RegisterSpawnerTypes(types);
+    RegisterPresentationTypes(types);
 }
 
 }  // namespace Korvel

@@ -4,6 +4,9 @@
 
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Korvel {
 namespace {
@@ -17,6 +20,9 @@ Vector4 Pack(float number) {
 }
 Vector4 Pack(bool flag) {
     return Pack(flag ? 1.0f : 0.0f);
+}
+Vector4 Pack(Vector2 vector) {
+    return {vector.x, vector.y, 0, 0};
 }
 Vector4 Pack(Vector3 vector) {
     return Vector4(vector);
@@ -54,6 +60,7 @@ Access NumberOf() {
 }
 
 std::vector<AnimatedProperty> ListProperties() {
+    using UI::RectTransform;
     const Access position = On<Transform>([](Transform& t) { return t.LocalPosition(); },
                                           [](Transform& t, Vector4 value) { t.SetLocalPosition(value.XYZ()); });
     const Access rotation = On<Transform>([](Transform& t) { return t.LocalEulerAngles(); },
@@ -69,15 +76,30 @@ std::vector<AnimatedProperty> ListProperties() {
         [](Component& skin, int shape, Vector4 value) {
             static_cast<Skin&>(skin).SetBlendShapeWeight(shape, value.x);
         }};
+    const Access anchoredPosition =
+        On<RectTransform>([](RectTransform& rect) { return rect.AnchoredPosition(); },
+                          [](RectTransform& rect, Vector4 value) { rect.SetAnchoredPosition(value.XY()); });
+    const Access size = On<RectTransform>([](RectTransform& rect) { return rect.SizeDelta(); },
+                                          [](RectTransform& rect, Vector4 value) { rect.SetSizeDelta(value.XY()); });
     return {
         {"position", "xyz", Kind::Offset, {position}},
         {"rotation", "xyz", Kind::Angles, {rotation}},
         {"scale", "xyz", Kind::Factor, {scale}},
         {"visible", "", Kind::Switch, {visible}},
-        {"color", "rgba", Kind::Factor, {ColorOf<Renderer, &Renderer::color>()}},
-        {"alpha", "", Kind::Factor, {AlphaOf<Renderer, &Renderer::color>()}},
+        {"color",
+         "rgba",
+         Kind::Factor,
+         {ColorOf<UI::Graphic, &UI::Graphic::color>(), ColorOf<Renderer, &Renderer::color>()}},
+        {"alpha",
+         "",
+         Kind::Factor,
+         {NumberOf<UI::CanvasGroup, &UI::CanvasGroup::alpha>(), AlphaOf<UI::Graphic, &UI::Graphic::color>(),
+          AlphaOf<Renderer, &Renderer::color>()}},
         {"flash", "rgba", Kind::Offset, {ColorOf<Renderer, &Renderer::flash>()}, Reach::Subtree},
         {"blendShape", "", Kind::Offset, {blendShape}, Reach::Indexed},
+        {"anchoredPosition", "xy", Kind::Offset, {anchoredPosition}},
+        {"size", "xy", Kind::Offset, {size}},
+        {"fill", "", Kind::Factor, {NumberOf<UI::Image, &UI::Image::fillAmount>()}},
     };
 }
 

@@ -2,6 +2,10 @@
 
 #include "engine/animator/clip_player.h"
 #include "engine/core/fields/fields.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
 #include "support/test_world.h"
 
 namespace Korvel {
@@ -62,6 +66,25 @@ TEST_F(AnimatorTest, TracksKeyAxesRelativeValuesAndVisibility) {
     EXPECT_FALSE(arm->GetSceneObject().IsActiveInHierarchy());
     EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 2.5f);
     EXPECT_THAT(Messages(), testing::IsEmpty());
+}
+
+TEST_F(AnimatorTest, TracksReachRenderersAndWidgets) {
+    animator = Spawn<Animator>(R"({"Animator": {"controller": {"states": {"a": {"tracks": {
+            "flash": "#ff0000", "Skin:blendShape.1": 40, "Skin:alpha": 0.5,
+            "Card:alpha": 0.25, "Card:color.g": 0, "Card:+anchoredPosition": [5, 6], "Card:fill": 0.5}}}}},
+        "children": {"Skin": {"SkinnedMeshRenderer": {}},
+                     "Card": {"RectTransform": {"position": [1, 1]}, "CanvasGroup": {}, "Image": {}}}})");
+    Step();
+    const auto skin = animator->GetComponentInChildren<SkinnedMeshRenderer>();
+    EXPECT_EQ(skin->flash, Color::Red());
+    EXPECT_EQ(skin->color, Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(skin->BlendShapeWeight(1), 40);
+
+    const auto image = animator->GetComponentInChildren<UI::Image>();
+    EXPECT_EQ(image->color, Color::Magenta());
+    EXPECT_EQ(image->fillAmount, 0.5f);
+    EXPECT_EQ(image->GetComponent<UI::CanvasGroup>()->alpha, 0.25f);
+    EXPECT_EQ(image->GetRectTransform().AnchoredPosition(), Vector2(6, 7));
 }
 
 TEST_F(AnimatorTest, PropertiesReturnToRestAndAdoptWhatAScriptWrote) {

@@ -1,0 +1,60 @@
+#include "animation/animation_reusable.h"
+
+#include "animation/register_types.h"
+#include "support/test_world.h"
+
+namespace Korvel {
+namespace {
+
+class AnimationReusableTest : public Testing::WorldTest {
+protected:
+    AnimationReusableTest() : WorldTest(RegisterAnimationTypes) {}
+
+    float X() const { return item->GetTransform().LocalPosition().x; }
+    float XAfterTick(float seconds) {
+        actions.Update(seconds);
+        Step();
+        return X();
+    }
+
+    ActionManager actions;
+    const Ref<AnimationReusable> item = Spawn<AnimationReusable>(R"({"ClipPlayer": {}, "AnimationReusable": {
+        "animation": ".",
+        "startClip": {"tracks": {"position.x": ["linear", [0, 0], [1, 4]]}},
+        "loopClip": {"loop": true, "tracks": {"position.x": 10}},
+        "endClip": {"tracks": {"position.x": 20}}}})");
+};
+
+TEST_F(AnimationReusableTest, StartsLoopsAndEnds) {
+    item->Play();
+    RunFor(5);
+    EXPECT_EQ(X(), 10);
+    item->Stop();
+    RunFor(0.5f);
+    EXPECT_EQ(X(), 20);
+    EXPECT_TRUE(item->IsActive());
+    RunFor(0.6f);
+    EXPECT_FALSE(item->IsActive());
+}
+
+TEST_F(AnimationReusableTest, FollowsASchedulerAndLoopsOnlyAfterACompleteStart) {
+    item->actionManager = actions;
+    item->Play();
+    RunFor(2);
+    EXPECT_EQ(XAfterTick(0.25f), 1);
+    item->StopImmediately();
+    EXPECT_FALSE(item->IsActive());
+    EXPECT_EQ(XAfterTick(0.25f), 1);
+
+    item->Play();
+    EXPECT_EQ(XAfterTick(1), 10);
+    EXPECT_TRUE(item->IsActive());
+    item->Stop();
+    EXPECT_EQ(XAfterTick(0.5f), 20);
+    EXPECT_TRUE(item->IsActive());
+    XAfterTick(0.5f);
+    EXPECT_FALSE(item->IsActive());
+}
+
+}  // namespace
+}  // namespace Korvel
