@@ -3,6 +3,8 @@
 #include "components/register_types.h"
 #include "frame/menus/menu_manager.h"
 #include "frame/menus/ui_item.h"
+#include "frame/touch/register_types.h"
+#include "frame/widgets/register_types.h"
 
 namespace Korvel {
 namespace {
@@ -19,6 +21,8 @@ void RegisterMenuStack(TypeRegistry& types) {
 
 void RegisterFrameTypes(TypeRegistry& types) {
     RegisterComponentTypes(types);
+    UI::RegisterWidgetTypes(types);
+    UI::RegisterTouchTypes(types);
     RegisterMenuStack(types);
 }
 

@@ -168,12 +168,13 @@ void RectTransform::Change(Vector2& property, Vector2 value) {
 
 void RectTransform::Refresh() {
     Transform& transform = GetTransform();
+    const Rect parentArea = ParentArea();
     _position = AnchoredPosition();
-    _placedAt = AnchorPoint(ParentArea()) + _position;
+    _placedAt = AnchorPoint(parentArea) + _position;
     transform.SetLocalPosition(Vector3(_placedAt, transform.LocalPosition().z));
 
-    const Rect area = GetRect();
-    if (std::exchange(_announced, area) == area) return;
+    const std::pair areas(GetRect(), parentArea);
+    if (std::exchange(_announced, areas) == areas) return;
     for (const Ref<Transform>& child : transform.Children()) {
         if (const auto rect = child->GetComponent<RectTransform>()) rect->Refresh();
     }

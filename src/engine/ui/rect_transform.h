@@ -7,7 +7,7 @@
 
 namespace Korvel::UI {
 
-/// For a component that wants to know when the rectangle on its object changes its size.
+/// For a component that wants to know when the rectangle on its object, or on its parent, changes its size.
 class IResizeHandler {
 public:
     virtual ~IResizeHandler() = default;
@@ -78,7 +78,7 @@ private:
     Vector2 _position;
     Vector2 _size;
     Vector2 _placedAt;  ///< The local position that stood for `_position`. Stored, so that a clone agrees with itself.
-    Rect _announced;    ///< The rectangle that children and handlers last heard of.
+    std::pair<Rect, Rect> _announced;  ///< This rectangle and its parent's, as handlers last heard of them.
     Ref<RectTransform> _lastParent;
     std::array<int, 2> _claims{};
 };

@@ -2,6 +2,10 @@
 
 #include "engine/scene/scene_object.h"
 
+namespace Korvel::UI {
+class RectTransform;
+}
+
 /// Shorthands that change one thing about a transform.
 namespace Korvel::TransformExtension {
 
@@ -90,5 +94,8 @@ inline void SetLocalScaleY(Transform& t, float y) {
 inline void SetLocalScaleZ(Transform& t, float z) {
     t.SetLocalScale(WithZ(t.LocalScale(), z));
 }
+
+/// Has the layout of a whole tree redone in this frame, children before their parents.
+void RebuildLayoutRecursive(UI::RectTransform& rect);
 
 }  // namespace Korvel::TransformExtension

@@ -38,13 +38,6 @@ void Layout::Enqueue(RectTransform& rect) {
     if (std::ranges::find(dirty, Ref(rect)) == dirty.end()) dirty.emplace_back(rect);
 }
 
-void Layout::RebuildLayoutRecursive(RectTransform& rect) {
-    for (const Ref<Transform>& child : rect.GetTransform().Children()) {
-        if (const auto childRect = child->GetComponent<RectTransform>()) RebuildLayoutRecursive(*childRect);
-    }
-    MarkForRebuild(rect);
-}
-
 void Layout::Flush() {
     std::vector<Ref<RectTransform>>& dirty = World::Get<Layout>()._dirty;
     for (int round = 0; round < MaxRounds && !dirty.empty(); ++round) {

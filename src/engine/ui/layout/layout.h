@@ -35,8 +35,6 @@ class Layout {
 public:
     /// Asks for the controllers on this rectangle, and on its parent, to be run.
     static void MarkForRebuild(RectTransform& rect);
-    /// The same for a whole tree, children before their parents.
-    static void RebuildLayoutRecursive(RectTransform& rect);
     /// Does now what is waiting for the end of the frame.
     static void Flush();
 
