@@ -36,7 +36,7 @@ void PrefabSpawnerData::Start(const InitArgs& args) {
 }
 
 Ref<Transform> PrefabSpawnerData::PrefabReference() const {
-    if (!res || res.As<HiddenOnEditorAttribute>()) return {};
+    if (!res || dynamic_cast<HiddenOnEditorAttribute*>(res.Get())) return {};
     return res->GetTransform();
 }
 
