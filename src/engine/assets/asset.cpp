@@ -10,7 +10,11 @@ bool OfferAsset(Object& asset, FunctionRef<bool(Object&)> accept) {
         return objectTemplate->HasRoot() && OfferAsset(objectTemplate->Root(), accept);
     }
     const auto* object = dynamic_cast<SceneObject*>(&asset);
-    return object && object->FindComponent(accept);
+    if (!object) return false;
+    // The transform comes last, so that a reference to just any component means the first one written.
+    Transform& transform = object->GetTransform();
+    return object->FindComponent([&](Component& each) { return &each != &transform && accept(each); }) ||
+           accept(transform);
 }
 
 }  // namespace Korvel
