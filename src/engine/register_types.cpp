@@ -6,6 +6,9 @@
 #include "engine/audio/register_types.h"
 #include "engine/render/register_render_types.h"
 #include "engine/ui/register_ui_types.h"
+#include "engine/audio/register_types.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/render/register_render_types.h"
 
 namespace Korvel {
 
@@ -14,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterAudioTypes(types);
     UI::RegisterUiTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace Korvel

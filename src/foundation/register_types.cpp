@@ -2,6 +2,7 @@
 
 #include "engine/register_types.h"
 #include "foundation/pools/cache_behaviour.h"
+#include "foundation/relays/register_relay_types.h"
 #include "foundation/reuse/basic_reusable_item.h"
 #include "foundation/reuse/reusable_cache.h"
 #include "foundation/reuse/reusable_group.h"
@@ -14,6 +15,7 @@ namespace Korvel {
 
 void RegisterFoundationTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
+    RegisterRelayTypes(types);
     types.Add<BasicReusableItem>("BasicReusableItem");
     types.Add<CacheBehaviour>("CacheBehaviour");
     types.Add<CameraFovManager>("CameraFovManager");

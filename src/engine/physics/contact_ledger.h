@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/function_ref.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace Korvel {
+
+class ColliderBase;
+
+enum class ContactPhase { Began, Continued, Ended };
+
+struct ContactPoint {
+    Vector3 point;
+    Vector3 normal;        ///< Away from the other collider: up, for one that stands on it.
+    float impulse = 0.0f;  ///< Along the normal, in the last step.
+};
+
+/// A contact as one of its two colliders hears of it.
+struct ContactReport {
+    ContactPhase phase;
+    bool isTrigger;
+    ColliderBase& other;
+    std::span<const ContactPoint> points;
+};
+
+/// Remembers who touches whom from one step to the next, and reports the differences.
+///
+/// Ended contacts come first, then new and lasting ones, each ordered by when their colliders joined the simulation.
+class ContactLedger {
+public:
+    struct Contact {
+        /// Whether neither collider was switched off since it was found.
+        bool IsCurrent() const;
+        auto Key() const { return std::tuple(firstSerial, secondSerial, isTrigger); }
+
+        Ref<ColliderBase> first;
+        Ref<ColliderBase> second;
+        std::uint64_t firstSerial = 0;
+        std::uint64_t secondSerial = 0;
+        bool isTrigger = false;
+        std::vector<ContactPoint> points;  ///< As `first` sees them.
+        bool announced = false;
+        bool mustEnd = false;            ///< Its end is reported although a collider is off.
+        std::uint64_t deafAudience = 0;  ///< Among these components none wants to hear that it lasts.
+    };
+
+    /// Notes a contact of this step. The same pair may be noted more than once.
+    void AddOverlap(ColliderBase& a, ColliderBase& b);
+    /// `point` is as `a` sees it.
+    void AddPoint(ColliderBase& a, ColliderBase& b, ContactPoint point);
+    /// Carries over, untested, the last step's overlaps between colliders that are `still`.
+    void KeepOverlaps(FunctionRef<bool(const ColliderBase&)> still);
+
+    /// Ends the step and calls the handlers.
+    void Deliver();
+    /// Reports the end of the contacts of a collider that was just switched off: at once, or right after the report
+    /// that is being delivered.
+    void ReportExits(const ColliderBase& collider);
+
+    const std::vector<Contact>& Contacts() const { return _contacts; }
+
+private:
+    Contact& Note(ColliderBase& a, ColliderBase& b, bool isTrigger);
+    void Reconcile();
+    void DeliverExits();
+    void Announce(Contact& contact);
+    bool Tell(const Contact& contact, ContactPhase phase);
+
+    std::vector<Contact> _contacts;  ///< Sorted by key.
+    std::vector<Contact> _found;
+    std::vector<Contact> _ended;  ///< Not yet reported.
+    std::vector<ContactPoint> _mirrored;
+    bool _delivering = false;
+};
+
+}  // namespace Korvel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/physics3d/bullet/collider_space.h"
+
+namespace Korvel {
+
+/// One rigid thing in Bullet's world. Its colliders are listed anew for every step; it is rebuilt only if they differ.
+class Actor {
+public:
+    /// `body` is absent for a lone collider. Only an actor with a dynamic body is moved by the solver.
+    Actor(btDiscreteDynamicsWorld& world, const Ref<RigidBody>& body);
+    ~Actor();
+
+    static Actor& Of(const btCollisionObject& object) { return *static_cast<Actor*>(object.getUserPointer()); }
+
+    void List(const PlacedCollider& placed) { _listed.push_back(&placed); }
+    /// Takes on the listed colliders and the scene's pose.
+    void Update();
+
+    const Ref<RigidBody>& Body() const { return _body; }
+    bool IsDynamic() const { return _mass > 0; }
+    btRigidBody& Rigid() { return _rigid; }
+    /// `part` is a contact point's index, which only means a collider on a dynamic actor.
+    Collider& ColliderAt(int part) const;
+
+    /// Of the body, whereas `Rigid` stands at the centre of mass.
+    btTransform Origin() const { return _rigid.getWorldTransform() * Translation(-_centerOfMass); }
+    const btVector3& CenterOfMass() const { return _centerOfMass; }
+    /// Takes the body's present pose for the solver's own doing, so that it isn't seen as a jump.
+    void AcceptPose() { _pose = _body->PhysicsPose(); }
+
+    bool isWanted = true;  ///< Still has a counterpart in the scene.
+
+private:
+    struct Part {
+        std::shared_ptr<Solid> solid;
+        Ref<Collider> collider;
+        btTransform local;
+    };
+
+    bool MatchesList(const btTransform& toLocal) const;
+    void Rebuild(const btTransform& origin, btScalar mass);
+    btVector3 BuildCompound(btScalar mass);
+    void MoveTo(const btTransform& origin);
+    void Leave();
+
+    btDiscreteDynamicsWorld& _world;
+    Ref<RigidBody> _body;
+    std::vector<const PlacedCollider*> _listed;  ///< Emptied by `Update`.
+    std::vector<Part> _parts;
+    std::unique_ptr<btCompoundShape> _compound;
+    btRigidBody _rigid{0, nullptr, nullptr};
+    btScalar _mass = 0;
+    btVector3 _centerOfMass{0, 0, 0};
+    Pose _pose;
+};
+
+}  // namespace Korvel

@@ -1,0 +1,120 @@
+#include "engine/physics3d/bullet/collider_space.h"
+
+#include "engine/physics/finite.h"
+#include "engine/physics3d/character_capsule.h"
+
+namespace Korvel {
+namespace {
+
+/// A leaf is this much larger than its collider, so that small moves leave the tree alone.
+constexpr btScalar LeafSlack = 0.25;
+/// A world scale wavers by rounding as its object turns.
+constexpr float ScaleTolerance = 1e-4f;
+
+constexpr int ManyColliders = 32;
+constexpr int FewLeaves = 8;  ///< Rebuilding the tree pairs up this many by exhaustive search.
+
+struct LeafVisitor final : btDbvt::ICollide {
+    explicit LeafVisitor(ColliderSpace::Visit visit) : visit(visit) {}
+
+    using ICollide::Process;
+    void Process(const btDbvtNode* leaf) override { visit(*static_cast<const PlacedCollider*>(leaf->data)); }
+
+    ColliderSpace::Visit visit;
+};
+
+bool IsNewScenery(const PlacedCollider& placed) {
+    return placed.isNew && !placed.body && !placed.collider.As<CharacterCapsule>();
+}
+
+bool Triggers(const PlacedCollider& a, const PlacedCollider& b) {
+    return (a.collider->IsTrigger() || b.collider->IsTrigger()) && Intersect(a.volume, b.volume) &&
+           !(IsNewScenery(a) && IsNewScenery(b)) && a.collider->MayTouch(*b.collider) && a.solid->Overlaps(*b.solid);
+}
+
+}  // namespace
+
+void ColliderSpace::Add(Collider& collider) {
+    _colliders.push_back(std::make_unique<PlacedCollider>(collider));
+}
+
+void ColliderSpace::Sync() {
+    std::erase_if(_colliders, [this](const std::unique_ptr<PlacedCollider>& placed) {
+        const bool isGone = !placed->watch.IsCurrent();
+        if (isGone) {
+            Remove(*placed);
+        } else if (placed->watch.TakeChange()) {
+            Place(*placed);
+        }
+        return isGone;
+    });
+}
+
+void ColliderSpace::Place(PlacedCollider& placed) {
+    const Pose pose = placed.collider->GeometryPose();
+    const Vector3 scale = placed.collider->GetTransform().LossyScale();
+    const Ref<RigidBody> lastBody = std::exchange(placed.body, placed.watch.Attach<RigidBody>());
+    placed.moved = true;
+    if ((placed.body && !placed.body->DetectsCollisions()) || !IsFinite(pose) || !IsFinite(scale))
+        return Remove(placed);
+
+    if (placed.watch.TakeChangeOfForm() || !placed.solid || placed.body != lastBody ||
+        !Vector3::Approximately(scale, placed.scale, ScaleTolerance)) {
+        const std::optional<Geometry> geometry = placed.collider->GeometryAt(scale);
+        if (!geometry || !IsFinite(BoundsOf(*geometry).extents)) return Remove(placed);
+        placed.solid = std::make_shared<Solid>(*geometry);
+        placed.scale = scale;
+    }
+    placed.solid->transform = ToBullet(pose);
+    placed.volume = placed.solid->Volume();
+    btDbvtVolume roomy = placed.volume;
+    if (placed.leaf) {
+        _tree.update(placed.leaf, roomy, LeafSlack);
+    } else {
+        placed.leaf = _tree.insert(roomy, &placed);
+    }
+}
+
+void ColliderSpace::Remove(PlacedCollider& placed) {
+    if (placed.leaf) _tree.remove(std::exchange(placed.leaf, nullptr));
+    placed.solid.reset();
+}
+
+void ColliderSpace::FindOverlaps(ContactLedger& ledger) {
+    _moved.clear();
+    for (const std::unique_ptr<PlacedCollider>& placed : _colliders) {
+        if (placed->moved) _moved.push_back(placed.get());
+    }
+    const auto serialOf = [](const PlacedCollider* placed) { return placed->collider->Serial(); };
+    ledger.KeepOverlaps(
+        [&](const ColliderBase& each) { return !std::ranges::binary_search(_moved, each.Serial(), {}, serialOf); });
+
+    // A level's colliders arrive in order along its road, which makes a list of the tree.
+    if (std::ranges::count_if(_moved, &PlacedCollider::isNew) >= ManyColliders) _tree.optimizeTopDown(FewLeaves);
+    for (const PlacedCollider* mover : _moved) {
+        if (!mover->solid) continue;
+        ForEachNear(mover->volume, [&](const PlacedCollider& other) {
+            const bool isOthersTurn = other.moved && serialOf(&other) <= serialOf(mover);
+            if (!isOthersTurn && Triggers(*mover, other)) ledger.AddOverlap(*mover->collider, *other.collider);
+        });
+    }
+    for (PlacedCollider* mover : _moved) mover->moved = mover->isNew = false;
+}
+
+void ColliderSpace::ForEach(Visit visit) const {
+    for (const std::unique_ptr<PlacedCollider>& placed : _colliders) {
+        if (placed->solid) visit(*placed);
+    }
+}
+
+void ColliderSpace::ForEachNear(const btDbvtVolume& volume, Visit visit) const {
+    LeafVisitor visitor(visit);
+    _tree.collideTV(_tree.m_root, volume, visitor);
+}
+
+void ColliderSpace::ForEachAlong(const btVector3& from, const btVector3& to, Visit visit) const {
+    LeafVisitor visitor(visit);
+    btDbvt::rayTest(_tree.m_root, from, to, visitor);
+}
+
+}  // namespace Korvel

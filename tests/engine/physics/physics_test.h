@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/time.h"
+#include "engine/physics3d/collider.h"
+#include "support/test_world.h"
+
+namespace Korvel::Testing {
+
+/// Writes down what its object hears, as "Gate began Bullet".
+class Ear final : public Component,
+                  public ITriggerHandler,
+                  public ITriggerStayHandler,
+                  public ICollisionHandler,
+                  public IJointHandler {
+public:
+    std::vector<std::string>* heard = nullptr;
+    std::function<void(Component& other)> onBegan;
+    bool hearsStay = false;
+    Vector3 impulse;  ///< Summed over the collisions that began.
+
+private:
+    void Note(std::string_view what, const Component& other) {
+        heard->push_back(fmt::format("{} {} {}", Name(), what, other.Name()));
+    }
+    void Began(Component& other) {
+        Note("began", other);
+        if (onBegan) onBegan(other);
+    }
+
+    void OnTriggerBegan(Collider& other) override { Began(other); }
+    void OnTriggerEnded(Collider& other) override { Note("ended", other); }
+    void OnTriggerContinued(Collider& other) override {
+        if (hearsStay) Note("stayed", other);
+    }
+    void OnCollisionBegan(const Collision& collision) override {
+        Note("hit", collision.other);
+        impulse += collision.Impulse();
+    }
+    void OnJointBroken(float) override { heard->push_back(Name() + " lost a joint"); }
+};
+
+class PhysicsTest : public WorldTest {
+protected:
+    /// Frames of one physics step each.
+    void Steps(int count) { Step(count, Time::FixedDelta()); }
+
+    Ref<Ear> Listen(SceneObject& object) {
+        return object.AddComponent<Ear>([this](Ear& ear) { ear.heard = &heard; });
+    }
+
+    static inline std::vector<std::string> heard;
+
+    void SetUp() override { heard.clear(); }
+};
+
+}  // namespace Korvel::Testing
