@@ -2,13 +2,9 @@
 
 #include "engine/animator/register_types.h"
 #include "engine/audio/register_types.h"
-#include "engine/render/register_render_types.h"
-#include "engine/audio/register_types.h"
-#include "engine/render/register_render_types.h"
-#include "engine/ui/register_ui_types.h"
-#include "engine/audio/register_types.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/register_render_types.h"
+#include "engine/ui/register_ui_types.h"
 
 namespace Korvel {
 
