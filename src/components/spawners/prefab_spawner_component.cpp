@@ -1,5 +1,6 @@
 #include "components/spawners/prefab_spawner_component.h"
 
+#include "engine/physics3d/rigid_body.h"
 #include "level/model/component_attributes.h"
 #include "level/model/component_extension.h"
 
@@ -15,6 +16,7 @@ void PrefabSpawnerBaseData::Describe(Fields<PrefabSpawnerBaseData>& fields) {
 Value PrefabSpawnerBaseData::HandleInput(ILogicComponent*, int index, const Value&) {
     if (!_instance) return {};
     switch (index) {
+        case GetRigidBody3D: return _instance->GetComponent<RigidBody>();
         case Activate:
         case Deactivate: _instance->GetSceneObject().SetActive(index == Activate); return {};
         default: return _instance;
