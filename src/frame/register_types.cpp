@@ -3,6 +3,7 @@
 #include "components/register_types.h"
 #include "frame/menus/menu_manager.h"
 #include "frame/menus/ui_item.h"
+#include "frame/pages/register_types.h"
 #include "frame/touch/register_types.h"
 #include "frame/widgets/register_types.h"
 
@@ -23,6 +24,7 @@ void RegisterFrameTypes(TypeRegistry& types) {
     RegisterComponentTypes(types);
     UI::RegisterWidgetTypes(types);
     UI::RegisterTouchTypes(types);
+    UI::RegisterPageTypes(types);
     RegisterMenuStack(types);
 }
 
