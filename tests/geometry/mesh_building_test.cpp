@@ -1,10 +1,12 @@
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "geometry/meshes/line_3d.h"
 #include "geometry/meshes/mesh_builder.h"
 #include "geometry/register_types.h"
 #include "support/near.h"
-#include "support/test_world.h"
+#include "support/level_test.h"
 
 namespace Korvel {
 namespace {
@@ -40,16 +42,15 @@ TEST(MeshBuilderTest, WritesCompleteAttributesAndEverySubMesh) {
     EXPECT_EQ(mesh.Data().TriangleCount(), 0);
 }
 
-class Line3DTest : public Testing::WorldTest {
+class Line3DTest : public Testing::LevelTest {
 protected:
-    Line3DTest() : WorldTest(RegisterGeometryTypes) {}
+    Line3DTest() : LevelTest(RegisterGeometryTypes) {}
 
     /// A strip in four slices, 1.5 long, on a straight that is 3.6 long and so estimated at 5.4.
     Ref<Line3D> SpawnLine(const std::string& extra = "") {
         return Spawn<Line3D>(R"({"Line3D": {"mesh": {"plane": [1.5, 2], "columns": 4, "at": [0, 0, 1]},
             "path": {"points": [{"position": 0, "rightControl": [0, 0, 1.2]},
-                                {"position": [0, 0, 3.6], "leftControl": [0, 0, 2.4]}]}})" +
-                             extra + "}");
+                                {"position": [0, 0, 3.6], "leftControl": [0, 0, 2.4]}]}})" + extra + "}");
     }
     static const Mesh& Built(const Ref<Line3D>& line) { return *line->GetRenderer().mesh; }
 };
@@ -90,7 +91,7 @@ TEST_F(Line3DTest, RebuildsOnlyOnChange) {
 }
 
 TEST_F(Line3DTest, ACopyHasItsOwnPathMeshAndCollider) {
-    const Ref<Line3D> line = SpawnLine();
+    const Ref<Line3D> line = SpawnLine(R"(, "MeshCollider": {})");
     const Ref<Line3D> copy = Instantiate(line);
     copy->path->Points().back().position.y = 2;
     copy->AlignEndPoints();
@@ -99,6 +100,23 @@ TEST_F(Line3DTest, ACopyHasItsOwnPathMeshAndCollider) {
     EXPECT_EQ(copy->path->Points().back().leftControl, Vector3(0, 2, 2.4f));
     EXPECT_GT(Built(copy).GetBounds().Max().y, 1.9f);
     EXPECT_EQ(Built(line).GetBounds().Max().y, 0);
+    EXPECT_EQ(copy->GetComponent<MeshCollider>()->GetMesh(), copy->GetRenderer().mesh);
+}
+
+TEST_F(Line3DTest, ALevelsLinesHangUnderOneKinematicBody) {
+    Assets().AddText("beam", R"({"type": "Mesh", "box": 1})");
+    Play(R"({
+        "Rail": {"type": "Line3DComponent", "referenceMesh": "beam", "path": {"points": [[0, 0, 0], [0, 0, 3]]},
+                 "position": [5, 0, 0], "rotation": [0, 90, 0], "scale": 2, "hasCollider": true},
+        "Empty": {"type": "Line3DComponent"}})");
+
+    const Ref<Transform> body = player->GetTransform().Find("line rb");
+    EXPECT_TRUE(body->GetComponent<RigidBody>()->IsKinematic());
+    ASSERT_EQ(body->ChildCount(), 2);
+
+    const Ref<MeshCollider> rail = body->GetComponentInChildren<MeshCollider>();
+    EXPECT_EQ(rail->GetMesh()->Data().TriangleCount(), 4 * 12 + 2);
+    EXPECT_THAT(rail->GetTransform().TransformPoint(Vector3::Forward()), IsNear(Vector3(7, 0, 0)));
 }
 
 }  // namespace

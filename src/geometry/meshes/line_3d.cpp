@@ -1,6 +1,7 @@
 #include "geometry/meshes/line_3d.h"
 
 #include "engine/core/world.h"
+#include "engine/physics3d/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "geometry/meshes/mesh_bender.h"
@@ -58,6 +59,7 @@ void Line3D::Reconstruct() {
     bender.Bend(*path, _meshScale, _mode).BuildMesh(*_builtMesh);
 
     GetRenderer().mesh = _builtMesh;
+    if (const Ref<MeshCollider> collider = GetComponent<MeshCollider>()) collider->SetMesh(_builtMesh);
 }
 
 void Line3D::AlignEndPoints() {
