@@ -5,8 +5,8 @@
 #include "geometry/meshes/line_3d.h"
 #include "geometry/meshes/mesh_builder.h"
 #include "geometry/register_types.h"
-#include "support/near.h"
 #include "support/level_test.h"
+#include "support/near.h"
 
 namespace Korvel {
 namespace {
@@ -50,7 +50,8 @@ protected:
     Ref<Line3D> SpawnLine(const std::string& extra = "") {
         return Spawn<Line3D>(R"({"Line3D": {"mesh": {"plane": [1.5, 2], "columns": 4, "at": [0, 0, 1]},
             "path": {"points": [{"position": 0, "rightControl": [0, 0, 1.2]},
-                                {"position": [0, 0, 3.6], "leftControl": [0, 0, 2.4]}]}})" + extra + "}");
+                                {"position": [0, 0, 3.6], "leftControl": [0, 0, 2.4]}]}})" +
+                             extra + "}");
     }
     static const Mesh& Built(const Ref<Line3D>& line) { return *line->GetRenderer().mesh; }
 };
