@@ -40,6 +40,22 @@ TEST_F(UiPainting, CardsCoverWhatTheirShapeFillMaskAndFadeLeave) {
     }
 }
 
+TEST_F(UiPainting, ASpriteKeepsItsShapeOrItsBorder) {
+    Screen::Resize(450, 800);
+    Texture picture(40, 20);
+    const auto root = Spawn(R"({"Canvas": {}, "children": {
+        "Box": {"RectTransform": {"anchor": "BottomLeft", "size": 100}, "Image": {"preserveAspect": true}}}})");
+    root->GetComponentInChildren<Image>()->sprite = picture;
+    EXPECT_FLOAT_EQ(Coverage(World::Get<Rendering>().BuildFrame().overlay), 100 * 50);
+
+    picture.border = {10, 5, 10, 5};
+    const DrawList& sliced = World::Get<Rendering>().BuildFrame().overlay;
+    ASSERT_EQ(sliced.Vertices().size(), 9 * 4u);
+    const auto& insideCorner = sliced.Vertices()[2];
+    EXPECT_EQ(insideCorner.position.XY(), Vector2(10, 5));
+    EXPECT_EQ(insideCorner.uv, Vector2(0.25f, 0.25f));
+}
+
 TEST_F(UiPainting, TextStandsInTheWorldAndMakesGlyphsOnlyWhenDrawn) {
     Spawn(R"({"Camera": {}})");
     Spawn(R"({"position": [0, 0, 5], "Text": {"text": "+ 8", "fontSize": 1}})");
