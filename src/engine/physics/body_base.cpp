@@ -57,6 +57,12 @@ Pose BodyBase::PhysicsPose() const {
     return _smoother.TruePose(GetTransform());
 }
 
+int BodyBase::HierarchyDepth() const {
+    int depth = 0;
+    for (Ref<Transform> above = GetTransform().Parent(); above; above = above->Parent()) ++depth;
+    return depth;
+}
+
 void BodyBase::OnEnable() {
     SetMass(_mass);
     _serial = NextPhysicsSerial();
@@ -87,6 +93,14 @@ void BodyBase::RefreshColliders() {
         return false;
     };
     GetSceneObject().FindComponentBelow(refresh, Search::ActiveOnly);
+}
+
+void BodyBase::RejoinColliders() {
+    for (const Ref<ColliderBase>& collider : GetSceneObject().GetComponentsInChildren<ColliderBase>()) {
+        if (!collider || !collider->IsActiveAndEnabled() || !collider->IsPartOf(*this)) continue;
+        collider->OnDisable();
+        if (collider && collider->IsActiveAndEnabled() && collider->Serial() == 0) collider->OnEnable();
+    }
 }
 
 }  // namespace Korvel

@@ -26,6 +26,8 @@ public:
 
     /// Where physics has the body. Between steps the transform is drawn up to one step behind it.
     Pose PhysicsPose() const;
+    /// How many objects are above its own.
+    int HierarchyDepth() const;
 
     /// New each time it joins the simulation; 0 while it is out.
     std::uint64_t Serial() const { return _serial; }
@@ -44,6 +46,8 @@ protected:
     void Advance(const Pose& pose);
     /// Has the colliders at and below this object look for their body again.
     void RefreshColliders();
+    /// Switches its colliders off and on again, which ends their contacts and drops the queued ones.
+    void RejoinColliders();
 
     bool _sleeping = false;
     bool _disturbed = false;  ///< Woken since the last step.

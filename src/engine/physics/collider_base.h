@@ -35,6 +35,9 @@ public:
     /// Whether bodies, layers and `IgnoreCollision` allow a contact between the two.
     bool MayTouch(const ColliderBase& other) const;
 
+    /// Whether it belonged to `body` when the simulation last looked.
+    bool IsPartOf(const BodyBase& body) const { return _body.Get() == &body; }
+
     /// New each time it is enabled or shown, which is what makes a pooled object enter afresh; 0 while it is off.
     std::uint64_t Serial() const { return _serial; }
 

@@ -39,7 +39,7 @@ void RigidBody::SetConstraints(BodyConstraints constraints) {
 void RigidBody::SetDetectCollisions(bool detect) {
     if (std::exchange(_detectCollisions, detect) == detect) return;
     WakeUp();
-    RefreshColliders();
+    RejoinColliders();
 }
 
 Vector3 RigidBody::WorldCenterOfMass() const {

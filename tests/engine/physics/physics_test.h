@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/time.h"
+#include "engine/physics2d/collider_2d.h"
 #include "engine/physics3d/collider.h"
 #include "support/test_world.h"
 
@@ -11,7 +12,11 @@ class Ear final : public Component,
                   public ITriggerHandler,
                   public ITriggerStayHandler,
                   public ICollisionHandler,
-                  public IJointHandler {
+                  public IJointHandler,
+                  public ITriggerHandler2D,
+                  public ITriggerStayHandler2D,
+                  public ICollisionHandler2D,
+                  public IJointHandler2D {
 public:
     std::vector<std::string>* heard = nullptr;
     std::function<void(Component& other)> onBegan;
@@ -37,6 +42,14 @@ private:
         impulse += collision.Impulse();
     }
     void OnJointBroken(float) override { heard->push_back(Name() + " lost a joint"); }
+
+    void OnTriggerBegan2D(Collider2D& other) override { Began(other); }
+    void OnTriggerEnded2D(Collider2D& other) override { Note("ended", other); }
+    void OnTriggerContinued2D(Collider2D& other) override {
+        if (hearsStay) Note("stayed", other);
+    }
+    void OnCollisionBegan2D(const Collision2D& collision) override { Note("hit", collision.other); }
+    void OnJointBroken2D(Joint2D&) override { OnJointBroken(0); }
 };
 
 class PhysicsTest : public WorldTest {
@@ -48,9 +61,10 @@ protected:
         return object.AddComponent<Ear>([this](Ear& ear) { ear.heard = &heard; });
     }
 
-    static inline std::vector<std::string> heard;
+    /// What was heard since the last call.
+    std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
 
-    void SetUp() override { heard.clear(); }
+    std::vector<std::string> heard;
 };
 
 }  // namespace Korvel::Testing

@@ -4,6 +4,8 @@ namespace Korvel {
 namespace {
 
 constexpr btScalar RestingSpeed = 0.05;
+/// A longer move in one step is a jump, which must not fling what it lands on.
+constexpr btScalar LongestStride = 1;
 
 /// Within what rounding does to the offset between two objects far from the origin.
 bool IsSamePlace(const btTransform& a, const btTransform& b) {
@@ -121,7 +123,9 @@ btVector3 Actor::BuildCompound(btScalar mass) {
 
 /// Bullet takes an immovable actor's speed from how far it has come since the last step.
 void Actor::MoveTo(const btTransform& origin) {
+    const bool isJump = origin.getOrigin().distance(Origin().getOrigin()) > LongestStride;
     _rigid.setWorldTransform(origin * Translation(_centerOfMass));
+    if (isJump) _rigid.setInterpolationWorldTransform(_rigid.getWorldTransform());
     _rigid.updateInertiaTensor();
     _rigid.activate(true);
     if (IsDynamic()) _body->WakeUp();

@@ -23,19 +23,15 @@ struct LeafVisitor final : btDbvt::ICollide {
     ColliderSpace::Visit visit;
 };
 
-bool IsNewScenery(const PlacedCollider& placed) {
-    return placed.isNew && !placed.body && !placed.collider.As<CharacterCapsule>();
-}
-
-bool Triggers(const PlacedCollider& a, const PlacedCollider& b) {
-    return (a.collider->IsTrigger() || b.collider->IsTrigger()) && Intersect(a.volume, b.volume) &&
-           !(IsNewScenery(a) && IsNewScenery(b)) && a.collider->MayTouch(*b.collider) && a.solid->Overlaps(*b.solid);
-}
-
 }  // namespace
+
+bool PlacedCollider::IsScenery() const {
+    return !body && !collider.As<CharacterCapsule>();
+}
 
 void ColliderSpace::Add(Collider& collider) {
     _colliders.push_back(std::make_unique<PlacedCollider>(collider));
+    ++_arrivals;
 }
 
 void ColliderSpace::Sync() {
@@ -81,24 +77,11 @@ void ColliderSpace::Remove(PlacedCollider& placed) {
 }
 
 void ColliderSpace::FindOverlaps(ContactLedger& ledger) {
-    _moved.clear();
-    for (const std::unique_ptr<PlacedCollider>& placed : _colliders) {
-        if (placed->moved) _moved.push_back(placed.get());
-    }
-    const auto serialOf = [](const PlacedCollider* placed) { return placed->collider->Serial(); };
-    ledger.KeepOverlaps(
-        [&](const ColliderBase& each) { return !std::ranges::binary_search(_moved, each.Serial(), {}, serialOf); });
-
     // A level's colliders arrive in order along its road, which makes a list of the tree.
-    if (std::ranges::count_if(_moved, &PlacedCollider::isNew) >= ManyColliders) _tree.optimizeTopDown(FewLeaves);
-    for (const PlacedCollider* mover : _moved) {
-        if (!mover->solid) continue;
-        ForEachNear(mover->volume, [&](const PlacedCollider& other) {
-            const bool isOthersTurn = other.moved && serialOf(&other) <= serialOf(mover);
-            if (!isOthersTurn && Triggers(*mover, other)) ledger.AddOverlap(*mover->collider, *other.collider);
-        });
-    }
-    for (PlacedCollider* mover : _moved) mover->moved = mover->isNew = false;
+    if (std::exchange(_arrivals, 0) >= ManyColliders) _tree.optimizeTopDown(FewLeaves);
+    _search.Run(_colliders, ledger, [this](const PlacedCollider& mover, Visit visit) {
+        if (mover.solid) ForEachNear(mover.volume, visit);
+    });
 }
 
 void ColliderSpace::ForEach(Visit visit) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/collider_watch.h"
+#include "engine/physics/overlap_search.h"
 #include "engine/physics3d/bullet/solid.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigid_body.h"
@@ -13,6 +14,11 @@ namespace Korvel {
 /// An enabled collider as the simulation last saw it.
 struct PlacedCollider {
     explicit PlacedCollider(Collider& collider) : watch(collider), collider(collider) {}
+
+    bool IsScenery() const;
+    bool Overlaps(const PlacedCollider& other) const {
+        return Intersect(volume, other.volume) && solid->Overlaps(*other.solid);
+    }
 
     ColliderWatch watch;
     bool moved = false;  ///< Or changed otherwise, since the last step.
@@ -46,7 +52,8 @@ private:
     void Remove(PlacedCollider& placed);
 
     std::vector<std::unique_ptr<PlacedCollider>> _colliders;
-    std::vector<PlacedCollider*> _moved;  ///< Scratch of `FindOverlaps`.
+    OverlapSearch<PlacedCollider> _search;
+    int _arrivals = 0;  ///< Since the last step.
     btDbvt _tree;
 };
 

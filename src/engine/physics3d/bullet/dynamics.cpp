@@ -57,10 +57,6 @@ btScalar Damping(float drag) {
     return 1 / (1 + std::max(drag, 0.0f) * Time::FixedDelta());
 }
 
-int DepthOf(const Transform& transform) {
-    return transform.Parent() ? 1 + DepthOf(*transform.Parent()) : 0;
-}
-
 }  // namespace
 
 /// A fixed joint's constraint.
@@ -186,7 +182,7 @@ void Dynamics::Step(Vector3 gravity) {
     _world.stepSimulation(Time::FixedDelta(), 0);
 
     // Parents first, since moving a transform drags its children along.
-    std::ranges::stable_sort(moving, {}, [](const Actor* actor) { return DepthOf(actor->Body()->GetTransform()); });
+    std::ranges::stable_sort(moving, {}, [](const Actor* actor) { return actor->Body()->HierarchyDepth(); });
     for (Actor* actor : moving) Pull(*actor);
     for (const auto& [serial, link] : _links) link->joint->_currentForce = link->Force();
 }
