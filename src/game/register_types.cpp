@@ -1,6 +1,8 @@
 #include "game/register_types.h"
 
 #include "economy/register_types.h"
+#include "game/road/register_types.h"
+#include "game/runner/register_types.h"
 #include "kits/register_types.h"
 
 namespace Korvel {
@@ -8,6 +10,9 @@ namespace Korvel {
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterEconomyTypes(types);
     RegisterKitTypes(types);
+
+    RegisterRoadTypes(types);
+    RegisterRunnerTypes(types);
 }
 
 }  // namespace Korvel

@@ -8,46 +8,32 @@
 
 namespace Korvel::Core::Components {
 
-void MultiplePrefabSpawnerData::ObjectReference::Describe(Fields<ObjectReference>& fields) {
+void MultipleSpawner::ObjectReference::Describe(Fields<ObjectReference>& fields) {
     fields.Add("position", &ObjectReference::position)
         .Add("rotation", &ObjectReference::rotation)
         .Add("index", &ObjectReference::index)
         .Add("movementOffset", &ObjectReference::movementOffset);
 }
 
-void MultiplePrefabSpawnerData::ConnectionMap::Describe(Fields<ConnectionMap>& fields) {
+void MultipleSpawner::ConnectionMap::Describe(Fields<ConnectionMap>& fields) {
     fields.Add("componentIndex", &ConnectionMap::componentIndex)
         .Add("componentOutputId", &ConnectionMap::componentOutputId)
         .Add("slotId", &ConnectionMap::slotId)
         .Add("all", &ConnectionMap::all);
 }
 
-void MultiplePrefabSpawnerData::SpawnModule::Describe(Fields<SpawnModule>& fields) {
+void MultipleSpawner::SpawnModule::Describe(Fields<SpawnModule>& fields) {
     fields.Add("spawnCooldown", &SpawnModule::spawnCooldown);
 }
 
-void MultiplePrefabSpawnerData::Describe(Fields<MultiplePrefabSpawnerData>& fields) {
-    using Data = MultiplePrefabSpawnerData;
-    fields.Base<WiredComponent>()
-        .Add("objects", &Data::objects)
-        .Add("_rotation", &Data::_rotation)
-        .Add("_parent", &Data::_parent)
-        .Add("prefabReferences", &Data::prefabReferences)
-        .Add("autoSpawn", &Data::autoSpawn)
-        .Add("spawnModule", &Data::spawnModule)
-        .Add("autoMovementOffsetTime", &Data::autoMovementOffsetTime)
-        .Add("movementTimesRelativeToTheFirst", &Data::movementTimesRelativeToTheFirst)
-        .Add("componentConnections", &Data::componentConnections);
-}
-
-void MultiplePrefabSpawnerData::Start(const InitArgs& args) {
+void MultipleSpawner::StartSpawner(const InitArgs& args, const Pose& origin) {
     _initArgs = args;
-    _movementModule = Fire(AskForMovementModule).AsRef<IMovementModule>();
-    for (ObjectReference& object : objects) Init(object);
+    _movementModule = Owner().Fire(AskForMovementModule).AsRef<IMovementModule>();
+    for (ObjectReference& object : objects) Init(object, origin);
     if (autoSpawn) StartSpawnRoutine();
 }
 
-Value MultiplePrefabSpawnerData::HandleInput(ILogicComponent*, int index, const Value& input) {
+Value MultipleSpawner::HandleSpawnerInput(int index, const Value& input) {
     switch (index) {
         case StartSpawning: StartSpawnRoutine(); break;
         case SpawnAtIndex: Spawn(Math::ToInt(input.As<float>())); break;
@@ -56,25 +42,30 @@ Value MultiplePrefabSpawnerData::HandleInput(ILogicComponent*, int index, const 
     return 0;
 }
 
-void MultiplePrefabSpawnerData::Init(ObjectReference& object) {
+Ref<IComponentExtension> MultipleSpawner::ExtensionOf(const Ref<Component>& instance) const {
+    return instance.As<IComponentExtension>();
+}
+
+void MultipleSpawner::Init(ObjectReference& object, const Pose& origin) {
     const int templateIndex =
         object.index < 0 ? Random::Range(0, static_cast<int>(prefabReferences.size())) : object.index;
     // Made active and then hidden, so that it has been created by the time its extension starts.
     object.instance = Instantiate(prefabReferences.at(templateIndex));
     Transform& transform = object.instance->GetTransform();
     transform.SetParent(_initArgs.parentTr, Keep::LocalPose);
-    transform.SetLocalPosition(UnscaledBy(*_initArgs.parentTr, position + _rotation * object.position));
-    transform.SetLocalRotation(_rotation.Normalized() * object.rotation);
+    transform.SetLocalPosition(UnscaledBy(*_initArgs.parentTr, origin.TransformPoint(object.position)));
+    transform.SetLocalRotation(origin.rotation * object.rotation);
     transform.GetSceneObject().SetActive(false);
 
-    if (const auto extension = object.instance.As<IComponentExtension>()) extension->Start(_initArgs);
+    if (const auto extension = ExtensionOf(object.instance)) extension->Start(_initArgs);
     if (const auto logic = object.instance.As<ILogicComponent>()) Rewire(*logic, templateIndex);
 }
 
-void MultiplePrefabSpawnerData::Rewire(ILogicComponent& instance, int templateIndex) {
+void MultipleSpawner::Rewire(ILogicComponent& instance, int templateIndex) {
+    const LogicConnections& outputs = *Owner().Connections();
     for (std::size_t entry = 0; entry < componentConnections.size(); ++entry) {
         const ConnectionMap& map = componentConnections[entry];
-        if (map.componentIndex != templateIndex || _connections.GetConnectionCount(map.slotId) == 0) continue;
+        if (map.componentIndex != templateIndex || outputs.GetConnectionCount(map.slotId) == 0) continue;
         if (!instance.Connections()) instance.SetConnections({});
         LogicConnections* wiring = instance.Connections();
         if (!wiring) throw InvalidOperation("The spawned object has no outputs to wire.");
@@ -85,19 +76,19 @@ void MultiplePrefabSpawnerData::Rewire(ILogicComponent& instance, int templateIn
             wiring->AddConnection(
                 {.input = map.slotId, .output = map.componentOutputId, .target = _initArgs.componentId});
         } else {
-            for (const LogicConnection& own : _connections.GetConnections(map.slotId)) {
+            for (const LogicConnection& own : outputs.GetConnections(map.slotId)) {
                 wiring->AddConnection({.input = own.input, .output = map.componentOutputId, .target = own.target});
             }
         }
     }
 }
 
-void MultiplePrefabSpawnerData::StartSpawnRoutine() {
+void MultipleSpawner::StartSpawnRoutine() {
     if (std::exchange(_spawnStarted, true)) return;
-    _spawnRoutine = GetLevelPlayer()->FixedActionManager().DoRoutine(Bind(this, &MultiplePrefabSpawnerData::SpawnDue));
+    _spawnRoutine = Owner().GetLevelPlayer()->FixedActionManager().DoRoutine(Bind(this, &MultipleSpawner::SpawnDue));
 }
 
-void MultiplePrefabSpawnerData::SpawnDue(float time) {
+void MultipleSpawner::SpawnDue(float time) {
     if (spawnModule.spawnCooldown <= 0) {
         while (_elementToSpawn < ObjectCount()) Spawn(_elementToSpawn++);
     } else if (time >= spawnModule.spawnCooldown * static_cast<float>(_elementToSpawn)) {
@@ -106,7 +97,7 @@ void MultiplePrefabSpawnerData::SpawnDue(float time) {
     if (_elementToSpawn >= ObjectCount()) _spawnRoutine.Stop();
 }
 
-void MultiplePrefabSpawnerData::Spawn(int index) {
+void MultipleSpawner::Spawn(int index) {
     if (index < 0 || index >= ObjectCount()) return;
     ObjectReference& object = objects[index];
     if (!object.instance || std::exchange(object.spawned, true)) return;
@@ -114,7 +105,7 @@ void MultiplePrefabSpawnerData::Spawn(int index) {
     if (_movementModule) StartMoving(index);
 }
 
-void MultiplePrefabSpawnerData::StartMoving(int index) {
+void MultipleSpawner::StartMoving(int index) {
     const ObjectReference& object = objects[index];
     float time =
         object.movementOffset + autoMovementOffsetTime * static_cast<float>(index) / static_cast<float>(ObjectCount());
@@ -124,10 +115,18 @@ void MultiplePrefabSpawnerData::StartMoving(int index) {
     _movementModule->SetSpeed(id, 1);
 }
 
-void MultiplePrefabSpawnerData::CountSignal(int slot, const Value& value) {
+void MultipleSpawner::CountSignal(int slot, const Value& value) {
     const auto entry = std::ranges::find(componentConnections, slot, &ConnectionMap::slotId);
     if (entry == componentConnections.end() || _eventCounts.empty()) return;
-    if (--_eventCounts[entry - componentConnections.begin()] == 0) Fire(slot, value);
+    if (--_eventCounts[entry - componentConnections.begin()] == 0) Owner().Fire(slot, value);
+}
+
+void MultiplePrefabSpawnerData::Describe(Fields<MultiplePrefabSpawnerData>& fields) {
+    fields.Base<WiredComponent>()
+        .Add("objects", &MultiplePrefabSpawnerData::objects)
+        .Add("_rotation", &MultiplePrefabSpawnerData::_rotation)
+        .Add("_parent", &MultiplePrefabSpawnerData::_parent);
+    DescribeSpawning(fields);
 }
 
 }  // namespace Korvel::Core::Components

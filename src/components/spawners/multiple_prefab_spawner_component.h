@@ -9,11 +9,12 @@
 
 namespace Korvel::Core::Components {
 
+class IComponentExtension;
 class IMovementModule;
 
 /// Places several objects, shows them at once or one by one, hands them to a movement module, and wires each of them
-/// as the spawner itself is wired.
-class MultiplePrefabSpawnerData : public WiredComponent, public IRotationOwner, public IChild {
+/// as the spawner itself is wired. A level component with outputs inherits this beside its own base.
+class MultipleSpawner {
 public:
     /// Any other input counts a signal from an instance. Every input answers 0.
     enum Input { StartSpawning = 0, SpawnAtIndex = 1 };
@@ -48,15 +49,7 @@ public:
         float spawnCooldown = 0;  ///< Seconds between two objects; 0 shows all at once.
     };
 
-    static void Describe(Fields<MultiplePrefabSpawnerData>& fields);
-
-    void Start(const InitArgs& args) override;
-    Value HandleInput(ILogicComponent* sender, int index, const Value& input) override;
-
-    Quaternion Rotation() const override { return _rotation; }
-    void SetRotation(Quaternion rotation) override { _rotation = rotation; }
-    ElementReference Parent() const override { return _parent; }
-    void SetParent(ElementReference parent) override { _parent = parent; }
+    virtual ~MultipleSpawner() = default;
 
     std::vector<ObjectReference> objects;
     std::vector<Ref<Component>> prefabReferences;
@@ -66,8 +59,27 @@ public:
     bool movementTimesRelativeToTheFirst = true;
     std::vector<ConnectionMap> componentConnections;
 
+protected:
+    /// Lists the fields from `prefabReferences` on. `objects` is stored earlier, where each kind has it.
+    template <class Data>
+    static void DescribeSpawning(Fields<Data>& fields) {
+        fields.Add("prefabReferences", &Data::prefabReferences)
+            .Add("autoSpawn", &Data::autoSpawn)
+            .Add("spawnModule", &Data::spawnModule)
+            .Add("autoMovementOffsetTime", &Data::autoMovementOffsetTime)
+            .Add("movementTimesRelativeToTheFirst", &Data::movementTimesRelativeToTheFirst)
+            .Add("componentConnections", &Data::componentConnections);
+    }
+
+    /// Makes every object, hidden, relative to `origin`.
+    void StartSpawner(const InitArgs& args, const Pose& origin);
+    Value HandleSpawnerInput(int index, const Value& input);
+    /// What joins the level for an instance: the spawned component itself, if it can.
+    virtual Ref<IComponentExtension> ExtensionOf(const Ref<Component>& instance) const;
+
 private:
-    void Init(ObjectReference& object);
+    BaseComponent& Owner() { return dynamic_cast<BaseComponent&>(*this); }
+    void Init(ObjectReference& object, const Pose& origin);
     void Rewire(ILogicComponent& instance, int templateIndex);
     void StartSpawnRoutine();
     void SpawnDue(float time);
@@ -76,8 +88,6 @@ private:
     void CountSignal(int slot, const Value& value);
     int ObjectCount() const { return static_cast<int>(objects.size()); }
 
-    Quaternion _rotation{0, 0, 0, 0};
-    ElementReference _parent = ElementReference::None;
     bool _spawnStarted = false;
     InitArgs _initArgs;
     Ref<IMovementModule> _movementModule;
@@ -85,6 +95,26 @@ private:
     int _elementToSpawn = 0;
     std::optional<int> _object0Id;  ///< In the movement module.
     std::vector<int> _eventCounts;  ///< Signals still awaited, for each of `componentConnections`.
+};
+
+/// Spawns its objects relative to its own pose.
+class MultiplePrefabSpawnerData : public WiredComponent, public MultipleSpawner, public IRotationOwner, public IChild {
+public:
+    static void Describe(Fields<MultiplePrefabSpawnerData>& fields);
+
+    void Start(const InitArgs& args) override { StartSpawner(args, {position, _rotation.Normalized()}); }
+    Value HandleInput(ILogicComponent*, int index, const Value& input) override {
+        return HandleSpawnerInput(index, input);
+    }
+
+    Quaternion Rotation() const override { return _rotation; }
+    void SetRotation(Quaternion rotation) override { _rotation = rotation; }
+    ElementReference Parent() const override { return _parent; }
+    void SetParent(ElementReference parent) override { _parent = parent; }
+
+private:
+    Quaternion _rotation{0, 0, 0, 0};
+    ElementReference _parent = ElementReference::None;
 };
 using MultiplePrefabSpawnerComponent = ComponentDefinitionOf<MultiplePrefabSpawnerData>;
 

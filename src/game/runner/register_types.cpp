@@ -1,0 +1,27 @@
+#include "game/runner/register_types.h"
+
+#include "game/runner/basic/animator_reusable.h"
+#include "game/runner/basic/deactivate_on_awake.h"
+#include "game/runner/cameras/road_camera_component.h"
+#include "game/runner/props/belt_visualizer.h"
+#include "game/runner/props/conveyor_belt.h"
+#include "game/runner/props/flying_runner_mode.h"
+#include "game/runner/props/runner_ramp.h"
+#include "game/runner/runner_controller.h"
+
+namespace Korvel {
+
+void RegisterRunnerTypes(TypeRegistry& types) {
+    using namespace Runner;
+    types.Add<RunnerController>("RunnerController").Add<RoadCameraComponent>("RoadCameraComponent");
+
+    types.Add<RunnerRamp>("RunnerRamp")
+        .Add<RunnerRampComponent>("RunnerRampComponent")
+        .Add<ConveyorBelt>("ConveyorBelt")
+        .Add<ShooterRunner::Helper::BeltVisualizer>("BeltVisualizer")
+        .Add<FlyingRunnerMode>("FlyingRunnerMode");
+
+    types.Add<Pelgast::AnimatorReusable>("AnimatorReusable").Add<Quelbar::DeactivateOnAwake>("DeactivateOnAwake");
+}
+
+}  // namespace Korvel
