@@ -1,6 +1,9 @@
 #include "frame/register_types.h"
 
 #include "components/register_types.h"
+#include "frame/flow/register_types.h"
+#include "frame/items/register_types.h"
+#include "frame/level_components/register_types.h"
 #include "frame/menus/menu_manager.h"
 #include "frame/menus/ui_item.h"
 #include "frame/pages/register_types.h"
@@ -26,6 +29,9 @@ void RegisterFrameTypes(TypeRegistry& types) {
     UI::RegisterTouchTypes(types);
     UI::RegisterPageTypes(types);
     RegisterMenuStack(types);
+    HyperCasualSetup::RegisterFlowTypes(types);
+    HyperCasualSetup::RegisterItemTypes(types);
+    HyperCasualSetup::RegisterFrameComponentTypes(types);
 }
 
 }  // namespace Korvel

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Korvel {
+class TypeRegistry;
+}
+
+namespace Korvel::HyperCasualSetup {
+
+void RegisterFrameComponentTypes(TypeRegistry& types);
+
+}  // namespace Korvel::HyperCasualSetup
