@@ -2,8 +2,8 @@
 
 #include "components/cameras/register_camera_types.h"
 #include "components/logic/register_logic_types.h"
-#include "components/spawners/register_spawner_types.h"
 #include "components/presentation/register_types.h"
+#include "components/spawners/register_spawner_types.h"
 #include "effects/register_types.h"
 
 namespace Korvel {

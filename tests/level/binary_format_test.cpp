@@ -106,8 +106,8 @@ TEST_F(BinaryFormat, KeepsEngineObjectsInTheSideTable) {
 TEST_F(BinaryFormat, RejectsMalformedBytes) {
     const auto inField = [](std::string name, Bytes value) {
         Bytes bytes{0x14, 1, static_cast<std::uint8_t>(name.size())};
-        bytes.insert(bytes.end(), name.begin(), name.end());
-        bytes.insert(bytes.end(), value.begin(), value.end());
+        for (const char c : name) bytes.push_back(static_cast<std::uint8_t>(c));
+        for (const std::uint8_t b : value) bytes.push_back(b);
         return bytes;
     };
     Bytes bottomless;

@@ -3,6 +3,7 @@
 #include "components/movement/i_movement_module.h"
 #include "components/spawners/prefab_spawner_component.h"
 #include "engine/core/random.h"
+#include "engine/physics2d/rigid_body_2d.h"
 #include "level/model/component_extension.h"
 #include "level/player/level_player.h"
 
@@ -110,7 +111,7 @@ void MultipleSpawner::StartMoving(int index) {
     float time =
         object.movementOffset + autoMovementOffsetTime * static_cast<float>(index) / static_cast<float>(ObjectCount());
     if (movementTimesRelativeToTheFirst && _object0Id) time += _movementModule->GetNormalizedTime(*_object0Id);
-    const int id = _movementModule->AddBody({}, Math::Repeat(time, 1));
+    const int id = _movementModule->AddBody(object.instance->GetComponent<RigidBody2D>(), Math::Repeat(time, 1));
     if (index == 0) _object0Id = id;
     _movementModule->SetSpeed(id, 1);
 }

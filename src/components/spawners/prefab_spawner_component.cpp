@@ -1,5 +1,6 @@
 #include "components/spawners/prefab_spawner_component.h"
 
+#include "engine/physics2d/rigid_body_2d.h"
 #include "engine/physics3d/rigid_body.h"
 #include "level/model/component_attributes.h"
 #include "level/model/component_extension.h"
@@ -17,6 +18,7 @@ Value PrefabSpawnerBaseData::HandleInput(ILogicComponent*, int index, const Valu
     if (!_instance) return {};
     switch (index) {
         case GetRigidBody3D: return _instance->GetComponent<RigidBody>();
+        case GetRigidBody2D: return _instance->GetComponent<RigidBody2D>();
         case Activate:
         case Deactivate: _instance->GetSceneObject().SetActive(index == Activate); return {};
         default: return _instance;
