@@ -1,6 +1,7 @@
 #include "devtools/debug_menu/debug_menu.h"
 
 #include "devtools/debug_menu/debug_menu_remote_override.h"
+#include "devtools/debug_menu/log_viewer.h"
 #include "devtools/register_types.h"
 #include "engine/core/preferences.h"
 #include "engine/core/screen.h"
@@ -210,6 +211,27 @@ TEST_F(DebugMenuGame, APasswordIsAskedOnceForEachSave) {
     EXPECT_FALSE(Shown("Content"));
     Tap("Back");
     EXPECT_FALSE(Menu().IsMenuOpened());
+}
+
+TEST_F(DebugMenuGame, TheLogViewerTakesThePlaceOfTheMenuUntilItCloses) {
+    BootWithMenu();
+    const Ref viewer = Scene::FindComponent<LogViewer>(Search::IncludeInactive);
+    ASSERT_TRUE(viewer);
+    EXPECT_FALSE(viewer->IsOpen());
+    Menu().Show();
+
+    for (int round = 0; round < 2; ++round) {
+        int reopened = 0;
+        const auto counting = Unbound([&] { ++reopened; });
+        Menu().OnMenuOpened += counting;
+        Tap("Logs");
+        EXPECT_TRUE(viewer->IsOpen());
+        EXPECT_FALSE(Menu().IsMenuOpened());
+        Tap("Back");
+        EXPECT_TRUE(Menu().IsMenuOpened());
+        EXPECT_EQ(reopened, 1);
+        Menu().OnMenuOpened -= counting;
+    }
 }
 
 class RemoteOverride : public DebugMenuGame {
