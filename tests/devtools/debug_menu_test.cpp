@@ -234,7 +234,8 @@ TEST_F(DebugMenuGame, TheLogViewerTakesThePlaceOfTheMenuUntilItCloses) {
     }
 }
 
-class RemoteOverride : public DebugMenuGame {
+/// Requests run on threads of their own.
+class RemoteOverrideThreaded : public DebugMenuGame {
 protected:
     /// The shipped menu, with the addresses of `server`.
     std::string MenuOf(const LocalWebServer& server) const {
@@ -266,7 +267,7 @@ protected:
                                  {"/sets/hard%20mode", {R"({"DefaultLevelEnd": 2})"}}}};
 };
 
-TEST_F(RemoteOverride, AnAppliedSetIsInForceFromTheNextStartUntilReset) {
+TEST_F(RemoteOverrideThreaded, AnAppliedSetIsInForceFromTheNextStartUntilReset) {
     BootWithMenu(MenuOf(server));
     UI::Dropdown& names = OpenMenu();
     EXPECT_THAT(names.Options(), testing::ElementsAre("broken", "hard mode"));
@@ -293,7 +294,7 @@ TEST_F(RemoteOverride, AnAppliedSetIsInForceFromTheNextStartUntilReset) {
     EXPECT_EQ(LevelEnd(), 0);
 }
 
-TEST_F(RemoteOverride, WithoutNamesOrWithABadStoredSetNothingChanges) {
+TEST_F(RemoteOverrideThreaded, WithoutNamesOrWithABadStoredSetNothingChanges) {
     World::Get<Preferences>().SetString("save_overridedRemoteSet", "[1, 2]");
     const LocalWebServer silent{{}};
     BootWithMenu(MenuOf(silent));
