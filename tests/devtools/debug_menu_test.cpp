@@ -141,6 +141,11 @@ TEST_F(DebugMenuGame, TheGestureOpensTheMenuWhosePagesChangeLevelAndMoney) {
     EXPECT_EQ(NextToPlay(), 0);
 
     auto& number = Named<UI::TextField>("LevelNumber");
+    EXPECT_EQ(number.GetText(), "1");
+    const Ref playing = Flow().CurrentPlayer();
+    Press("GoTo");
+    EXPECT_EQ(Flow().CurrentPlayer(), playing) << "Going to the level that is playing opened it again.";
+
     for (const auto& [typed, button, shown] :
          {std::tuple{"1", "Minus", "1"}, {"3", "Plus5", "8"}, {"x", "Plus", "x"}}) {
         number.SetText(typed);
@@ -160,8 +165,11 @@ TEST_F(DebugMenuGame, TheGestureOpensTheMenuWhosePagesChangeLevelAndMoney) {
         Menu().Show();
     }
     const float coins = Progress().TotalScore();
+    int scoreChanges = 0;
+    Player().OnScoreChange += Unbound([&] { ++scoreChanges; });
     Tap("AddMillion");
     EXPECT_EQ(Progress().TotalScore(), coins + 1'000'000);
+    EXPECT_EQ(scoreChanges, 2) << "The level's score displays were not refreshed.";
 
     Tap("Finish");
     EXPECT_TRUE(Player().IsFinished());
