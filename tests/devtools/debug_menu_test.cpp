@@ -1,5 +1,6 @@
 #include "devtools/debug_menu/debug_menu.h"
 
+#include "devtools/debug_menu/debug_menu_ads_operation.h"
 #include "devtools/debug_menu/debug_menu_remote_override.h"
 #include "devtools/debug_menu/log_viewer.h"
 #include "devtools/register_types.h"
@@ -14,6 +15,7 @@
 #include "support/finger.h"
 #include "support/game_test.h"
 #include "support/local_web_server.h"
+#include "support/recording_services.h"
 
 namespace Korvel::DebugMenu {
 namespace {
@@ -240,6 +242,25 @@ TEST_F(DebugMenuGame, TheLogViewerTakesThePlaceOfTheMenuUntilItCloses) {
         EXPECT_EQ(reopened, 1);
         Menu().OnMenuOpened -= counting;
     }
+}
+
+TEST_F(DebugMenuGame, TheAdSwitchesStartOnAndFlipWithEachPress) {
+    RecordingServices services;
+    BootWithMenu();
+    Menu().Show();
+    EXPECT_TRUE(DebugMenuAdsOperation::GetAdsState(Game()));
+
+    std::vector<std::string> labels;
+    for (const char* button : {"Inter", "Inter", "Banner", "Banner"}) {
+        Tap(button);
+        labels.push_back(Named<UI::Text>(button).GetText());
+        if (labels.size() == 1) {
+            EXPECT_FALSE(DebugMenuAdsOperation::GetAdsState(Game()));
+        }
+    }
+    EXPECT_THAT(labels, testing::ElementsAre("Show inter", "Hide inter", "Show banner", "Hide banner"));
+    EXPECT_THAT(services.ads.calls, testing::ElementsAre("LoadInterstitial", "HideBanner", "LoadBanner(true)"));
+    EXPECT_TRUE(DebugMenuAdsOperation::GetAdsState(Game()));
 }
 
 /// Requests run on threads of their own.
