@@ -28,8 +28,11 @@ TEST(Window, DrawsOffscreenAndCapturesFromTheBottomUp) {
 
 TEST(Window, WithoutADisplaySaysSo) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
-    EXPECT_THAT([] { Window::Open("Zorvex", {54, 96}); },
-                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("There is no display")));
+    EXPECT_THAT(
+        [] {
+            Window::Open("Zorvex", {54, 96});
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("There is no display")));
 }
 
 }  // namespace
