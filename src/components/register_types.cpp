@@ -2,6 +2,7 @@
 
 #include "components/cameras/register_camera_types.h"
 #include "components/logic/register_logic_types.h"
+#include "components/movement/register_movement_types.h"
 #include "components/presentation/register_types.h"
 #include "components/spawners/register_spawner_types.h"
 #include "effects/register_types.h"
@@ -13,6 +14,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
     RegisterCameraTypes(types);
     RegisterLogicTypes(types);
     RegisterSpawnerTypes(types);
+    RegisterMovementTypes(types);
     RegisterPresentationTypes(types);
 }
 
