@@ -1,6 +1,7 @@
 #include "components/register_types.h"
 
 #include "components/cameras/register_camera_types.h"
+#include "components/colliders/register_collider_types.h"
 #include "components/logic/register_logic_types.h"
 #include "components/movement/register_movement_types.h"
 #include "components/presentation/register_types.h"
@@ -15,6 +16,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
     RegisterLogicTypes(types);
     RegisterSpawnerTypes(types);
     RegisterMovementTypes(types);
+    RegisterColliderTypes(types);
     RegisterPresentationTypes(types);
 }
 
