@@ -1,6 +1,7 @@
 #include "components/register_types.h"
 
 #include "components/cameras/register_camera_types.h"
+#include "components/collectables/register_collectable_types.h"
 #include "components/colliders/register_collider_types.h"
 #include "components/logic/register_logic_types.h"
 #include "components/movement/register_movement_types.h"
@@ -17,6 +18,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
     RegisterSpawnerTypes(types);
     RegisterMovementTypes(types);
     RegisterColliderTypes(types);
+    RegisterCollectableTypes(types);
     RegisterPresentationTypes(types);
 }
 
