@@ -4,6 +4,8 @@
 #include "game/runner/basic/deactivate_on_awake.h"
 #include "game/runner/cameras/road_camera_component.h"
 #include "game/runner/cameras/runner_camera_component.h"
+#include "game/runner/character/character_body.h"
+#include "game/runner/character/road_runner_character.h"
 #include "game/runner/props/belt_visualizer.h"
 #include "game/runner/props/conveyor_belt.h"
 #include "game/runner/props/flying_runner_mode.h"
@@ -16,7 +18,9 @@ void RegisterRunnerTypes(TypeRegistry& types) {
     using namespace Runner;
     types.Add<RunnerController>("RunnerController")
         .Add<RoadCameraComponent>("RoadCameraComponent")
-        .Add<RunnerCameraComponent>("RunnerCameraComponent");
+        .Add<RunnerCameraComponent>("RunnerCameraComponent")
+        .Add<RoadRunnerCharacter>("RoadRunnerCharacter")
+        .Add<Character3D::CharacterBody>("CharacterBody");
 
     types.Add<RunnerRamp>("RunnerRamp")
         .Add<RunnerRampComponent>("RunnerRampComponent")
