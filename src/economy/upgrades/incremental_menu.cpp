@@ -123,7 +123,7 @@ void IncrementalMenu::Pay(const ItemPath& path, int level) {
 void IncrementalMenu::IncrementItemDirect(Korvel::UI::UIItem& button) {
     const int index = button.tag;
     IncreaseItemLevel(*Context(), GetItemPath(index));
-    button.PlayExtraAnim(0, 0);
+    if (button.animator && !button.extraAnims.empty()) button.PlayExtraAnim(0, 0);
     if (const Ref<AReusableItem> effect = button.TryGetEffect(0)) effect->Play();
     for (int i = 0; i < buttons.Count(); ++i) RefreshButtonVisual(i);
     onIncrementalUpdate(index);
