@@ -111,8 +111,12 @@ int GameContextWithAnalytics::LevelNumber(int levelIndex) const {
 
 std::string GameContextWithAnalytics::LastLevelName() const {
     if (!GetMenuManager() || !GetLevelData()) return {};
+    // Before the first level the last opened id is none of the set's, and the event goes without a name.
+    int index = 0;
+    const Core::LevelId id = GetMenuManager()->LastOpenedId();
+    if (!GetLevelData()->TryGetLinearIndex(id, index)) return {};
     // The asset's name is its file's, which holds whether or not the level is loaded.
-    const std::string path = (*GetLevelData())[GetMenuManager()->LastOpenedId()].Path();
+    const std::string path = (*GetLevelData())[id].Path();
     return path.substr(path.find_last_of('/') + 1);
 }
 
