@@ -55,9 +55,7 @@ void Hand::Feed(const Step& step) {
             Input::Press(FingerId, _position);
             _down = true;
             break;
-        case Kind::Move:
-            Input::Move(FingerId, _position);
-            break;
+        case Kind::Move: Input::Move(FingerId, _position); break;
         case Kind::Release:
             Input::Release(FingerId, _position);
             _down = false;

@@ -63,7 +63,8 @@ void LevelLog::Watch() {
     const Ref<HyperCasualSetup::UI::MenuManager> flow = View::Flow();
     if (!flow) return;
     _watching = true;
-    flow->onPlayerCreated += Unbound([this](auto&, HyperCasualSetup::BaseLevelPlayer& player) { OnLevelStarted(player); });
+    flow->onPlayerCreated +=
+        Unbound([this](auto&, HyperCasualSetup::BaseLevelPlayer& player) { OnLevelStarted(player); });
 }
 
 void LevelLog::OnLevelStarted(HyperCasualSetup::BaseLevelPlayer& player) {

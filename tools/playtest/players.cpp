@@ -109,12 +109,9 @@ bool ScriptedPlayer::GoOn() {
 
 std::unique_ptr<ScriptedPlayer> MakePlayer(PlayerKind kind, std::int64_t seed) {
     switch (kind) {
-        case PlayerKind::Greedy:
-            return std::make_unique<GreedyPlayer>();
-        case PlayerKind::Idle:
-            return std::make_unique<IdlePlayer>();
-        case PlayerKind::Monkey:
-            return std::make_unique<MonkeyPlayer>(seed);
+        case PlayerKind::Greedy: return std::make_unique<GreedyPlayer>();
+        case PlayerKind::Idle: return std::make_unique<IdlePlayer>();
+        case PlayerKind::Monkey: return std::make_unique<MonkeyPlayer>(seed);
     }
     throw std::invalid_argument("No such player.");
 }

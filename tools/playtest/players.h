@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-
 #include "playtest/hand.h"
 #include "playtest/settings.h"
 

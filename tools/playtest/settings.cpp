@@ -21,11 +21,14 @@ std::optional<int> Settings::Parse(int argc, const char* const* argv) {
         "fresh save.";
     return game.Parse(argc, argv, Description, [this](CLI::App& command) {
         const auto positive = CLI::Range(1, std::numeric_limits<int>::max()).description("");
-        CLI::Option* frameLimit = command.add_option("--frames", frames, "Quit after this many frames")->check(positive);
+        CLI::Option* frameLimit =
+            command.add_option("--frames", frames, "Quit after this many frames")->check(positive);
         CLI::Option* levelLimit =
             command.add_option("--levels", levels, "Quit after this many finished levels")->check(positive);
-        command.add_option_function<std::string>("--player", [this](const std::string& name) { player = PlayerNamed(name); },
-                                                 "Who plays: greedy, idle or monkey")
+        command
+            .add_option_function<std::string>(
+                "--player", [this](const std::string& name) { player = PlayerNamed(name); },
+                "Who plays: greedy, idle or monkey")
             ->type_name("NAME")
             ->default_str("greedy");
         command.add_option("--seed", seed, "Of the game's random numbers, and the monkey's")->capture_default_str();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/ref.h"
 #include "engine/core/math/vector.h"
+#include "engine/core/ref.h"
 
 namespace Korvel {
 class Component;
