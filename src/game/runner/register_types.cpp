@@ -3,6 +3,9 @@
 #include "game/runner/basic/animator_reusable.h"
 #include "game/runner/basic/deactivate_on_awake.h"
 #include "game/runner/cameras/road_camera_component.h"
+#include "game/runner/cameras/runner_camera_component.h"
+#include "game/runner/character/character_body.h"
+#include "game/runner/character/road_runner_character.h"
 #include "game/runner/props/belt_visualizer.h"
 #include "game/runner/props/conveyor_belt.h"
 #include "game/runner/props/flying_runner_mode.h"
@@ -13,7 +16,11 @@ namespace Korvel {
 
 void RegisterRunnerTypes(TypeRegistry& types) {
     using namespace Runner;
-    types.Add<RunnerController>("RunnerController").Add<RoadCameraComponent>("RoadCameraComponent");
+    types.Add<RunnerController>("RunnerController")
+        .Add<RoadCameraComponent>("RoadCameraComponent")
+        .Add<RunnerCameraComponent>("RunnerCameraComponent")
+        .Add<RoadRunnerCharacter>("RoadRunnerCharacter")
+        .Add<Character3D::CharacterBody>("CharacterBody");
 
     types.Add<RunnerRamp>("RunnerRamp")
         .Add<RunnerRampComponent>("RunnerRampComponent")
