@@ -25,7 +25,13 @@ protected:
                          settings, moreConnections));
         return Placed<MovementModuleData>();
     }
-    static RigidBody2D& Crate() { return *Scene::FindComponent<RigidBody2D>(); }
+    /// The spawned crate's body; the level's own ground body is static.
+    static RigidBody2D& Crate() {
+        for (const Ref<RigidBody2D>& body : Scene::FindComponents<RigidBody2D>()) {
+            if (body->BodyType() == BodyType2D::Kinematic) return *body;
+        }
+        throw std::logic_error("No crate");
+    }
     void StepPhysics(int steps = 1) { Step(steps, Time::FixedDelta()); }
 };
 
