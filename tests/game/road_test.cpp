@@ -62,6 +62,7 @@ TEST_F(RoadGeneratorTest, AnEmptyRoadHasOnlyItsRootAndABadOneIsRefused) {
     EXPECT_TRUE(Scene::FindObject("road temp"));
     const RoadTracker tracker = Road().NewTracker();
     EXPECT_EQ(tracker.CurrentItemIndex(), -1);
+    EXPECT_EQ(tracker.AproximateProgress(), 0);
 
     LoadLevel(R"({"type": "Level", "components": {
         "road": {"type": "RoadGeneratorComponent", "prefabReferences": ["road/straight"], "items": [0, 1]}}})");
