@@ -33,7 +33,7 @@ TEST_F(SampleLevelTest, TheBallTakesEveryCoinAndTheFollowingCameraTakesOver) {
 
     const auto& coins = Placed<MultiplePrefabSpawnerData>().objects;
     ASSERT_EQ(coins.size(), 4u);
-    RunFor(6.5f);
+    RunFor(5);
     for (const auto& coin : coins)
         EXPECT_TRUE(coin.instance.Cast<HyperCasualSetup::CollectableBehaviour>()->IsCollected());
     EXPECT_TRUE(Placed<BasicCameraData>(1).Active());
