@@ -3,6 +3,7 @@
 #include "economy/register_types.h"
 #include "game/road/register_types.h"
 #include "game/runner/register_types.h"
+#include "game/shooter/register_types.h"
 #include "kits/register_types.h"
 
 namespace Korvel {
@@ -13,6 +14,7 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     RegisterRoadTypes(types);
     RegisterRunnerTypes(types);
+    RegisterShooterTypes(types);
 }
 
 }  // namespace Korvel

@@ -25,7 +25,13 @@ protected:
                          settings, moreConnections));
         return Placed<MovementModuleData>();
     }
-    static RigidBody2D& Crate() { return *Scene::FindComponent<RigidBody2D>(); }
+    /// The spawned crate's body, rather than the ground's under the physics root.
+    RigidBody2D& Crate() const {
+        for (const Ref<RigidBody2D>& body : Scene::FindComponents<RigidBody2D>()) {
+            if (&body->GetTransform() != player->PhysicsRoot().Get()) return *body;
+        }
+        throw std::logic_error("The crate has no body.");
+    }
     void StepPhysics(int steps = 1) { Step(steps, Time::FixedDelta()); }
 };
 
