@@ -32,7 +32,8 @@ TEST_F(GunTest, BulletsFlyAlongTheRoadAndShareTheGunsData) {
     Fire(0.5f);
     ASSERT_EQ(FlyingBullets(), 1u);
     const Bullet& bullet = *Bullets().at(0);
-    EXPECT_GT(bullet.GetTransform().Position().z, 2);
+    // Along a straight road a bullet covers two thirds of its speed, 30 units a second, from the muzzle at z = 1.
+    EXPECT_NEAR(bullet.GetTransform().Position().z, 1 + 0.5f * 20, 1);
     EXPECT_NEAR(bullet.GetTransform().Position().x, 0, 1e-3f);
 
     // An upgrade also reaches the bullets in flight.

@@ -6,7 +6,8 @@
 namespace Korvel::Shooter::Testing {
 
 ShooterTest::ShooterTest() : GameTest(RegisterGameTypes) {
-    Assets().AddText("test/piece", R"({"BasicRoadPiece": {"endPoints": [{"position": [0, 0, 0]},
+    Assets().AddText("test/piece",
+                     R"({"BasicRoadPiece": {"endPoints": [{"position": [0, 0, 0], "rotation": [0, 180, 0]},
                                                                           {"position": [0, 0, 60]}]}})");
     Assets().AddText("test/bullet", R"({"tag": "Bullet", "Bullet": {"bulletStopEffect": "#Spark"},
         "RigidBody": {"isKinematic": true}, "SphereCollider": {"radius": 0.2, "isTrigger": true},
