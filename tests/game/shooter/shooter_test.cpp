@@ -13,6 +13,8 @@ ShooterTest::ShooterTest() : GameTest(RegisterGameTypes) {
         "RigidBody": {"isKinematic": true}, "SphereCollider": {"radius": 0.2, "isTrigger": true},
         "TrackerExtension": {"body": ".", "useExtension": true},
         "children": {"Spark": {"ParticleEffect": {"effects": ["."]}, "ParticleSystem": {}}}})");
+    Assets().AddText("test/popup", R"({"MoneyItem": {"animator": ".", "text": "#Label"}, "Animator": {},
+                                       "children": {"Label": {"Text": {}}}})");
 }
 
 void ShooterTest::PlayLevel(const std::string& components, const std::string& game) {
@@ -26,12 +28,14 @@ void ShooterTest::PlayLevel(const std::string& components, const std::string& ga
     Assets().AddText("test/runner", fmt::format(R"({{
         "CharacterCapsule": {{"radius": 0.4, "height": 2, "center": [0, 1, 0]}},
         "RunnerController": {{"moveModule": {{"controller": "."}}, "moveData": {{"speed": 5, "gravityScale": 0}}}},
-        "Player": {{"hurtMenu": "."}}, "HurtMenu": {{"hurtParticle": "#Hurt"}}
+        "Player": {{"hurtMenu": ".", "characterMoneyVisualizer": "."}}, "HurtMenu": {{"hurtParticle": "#Hurt"}},
+        "CharacterMoneyVisualizer": {{"effectAnchors": ["#Popup", "#Popup"], "effectRes": ["test/popup", "test/popup"]}}
         {}{},
         "children": {{
             "Body": {{"tag": "Player", "RigidBody": {{"isKinematic": true}},
                       "BoxCollider": {{"size": [1, 2, 1], "center": [0, 1, 0]}}}},
             "Hurt": {{"ParticleSystem": {{}}}},
+            "Popup": {{"position": [0, 3, 0]}},
             "Gun": {{"position": [0, 1, 1],
                      "Gun": {{"gunModel": ".", "_bulletData": {{"damage": 1, "lifetime": 10, "speed": 30}}}},
                      "GunModel": {{"animationGroups": [{}]}},
