@@ -43,12 +43,14 @@ void ShooterTest::PlayLevel(const std::string& components, const std::string& ga
         }}}})",
                                                 runnerOverrides.empty() ? "" : ", ", runnerOverrides,
                                                 fmt::join(groups, ", "), fmt::join(models, ", ")));
-    const std::string level = fmt::format(R"({{
+    const std::string level =
+        fmt::format(R"({{
         "road": {{"type": "RoadGeneratorComponent", "prefabReferences": ["test/piece"], "items": [0, 0]}},
         "runner": {{"type": "RoadElementPrefabSpawnerComponent", "res": "test/runner", "roadElementData": ["road", 0, 0]}},
-        "game": {{"type": "GameComponent", "connections": ["0 -> runner.0"], "runAsPressed": true{}{}}}
+        "game": {{"type": "GameComponent", "runAsPressed": true{}{}}}
         {}{}}})",
-                                          game.empty() ? "" : ", ", game, components.empty() ? "" : ", ", components);
+                    game.find("\"connections\"") == std::string::npos ? R"(, "connections": ["0 -> runner.0"])" : "",
+                    game.empty() ? "" : ", " + game, components.empty() ? "" : ", ", components);
     Boot({.levels = {level}, .levelType = "BaseLevel"});
     RunFor(0.1f);
     TheGun().isActive = false;

@@ -23,7 +23,7 @@ protected:
     ShooterTest();
 
     /// Boots a game whose only level holds the road, the runner, the game component and `components`, a JSON object's
-    /// members. `game` adds fields to the game component.
+    /// members. `game` adds fields to the game component; its outputs answer with the runner unless it wires them.
     void PlayLevel(const std::string& components = "", const std::string& game = "");
 
     GameComponentData& Game() const { return Placed<GameComponentData>(); }
