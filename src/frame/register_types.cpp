@@ -1,13 +1,16 @@
 #include "frame/register_types.h"
 
 #include "components/register_types.h"
+#include "frame/extensions/register_types.h"
 #include "frame/flow/register_types.h"
 #include "frame/items/register_types.h"
 #include "frame/level_components/register_types.h"
+#include "frame/menus/list_element.h"
 #include "frame/menus/menu_manager.h"
 #include "frame/menus/ui_item.h"
 #include "frame/pages/register_types.h"
 #include "frame/touch/register_types.h"
+#include "frame/wallet/register_types.h"
 #include "frame/widgets/register_types.h"
 
 namespace Korvel {
@@ -18,7 +21,8 @@ void RegisterMenuStack(TypeRegistry& types) {
         .Add<UI::BaseMenu>("BaseMenu")
         .Add<UI::MenuExtension>("MenuExtension")
         .Add<UI::UIStates>("UIStates")
-        .Add<UI::UIItem>("UIItem");
+        .Add<UI::UIItem>("UIItem")
+        .Add<UI::ListElement>("ListElement");
 }
 
 }  // namespace
@@ -32,6 +36,8 @@ void RegisterFrameTypes(TypeRegistry& types) {
     HyperCasualSetup::RegisterFlowTypes(types);
     HyperCasualSetup::RegisterItemTypes(types);
     HyperCasualSetup::RegisterFrameComponentTypes(types);
+    IdleGame::RegisterWalletTypes(types);
+    HyperCasualSetup::RegisterMenuExtensionTypes(types);
 }
 
 }  // namespace Korvel
