@@ -29,10 +29,11 @@ protected:
     HyperCasualSetup::QuantityItemSetData& Bought(const char* set = "test/upgrades") const {
         return Progress().GetQuantityItemSet(*Assets().Load<HyperCasualSetup::ItemSet>(set));
     }
-    /// Buys one more damage step, as an upgrade menu does.
+    /// Grants one more damage step in an upgrade menu of `set`.
     void BuyDamage(const char* set = "test/upgrades") {
-        Bought(set).AddItem(1, 1);
-        Game().OnIncrementalUpdate({Assets().Load<HyperCasualSetup::ItemSet>(set), 1}, 1);
+        const auto menu = OpenUpgradeMenu(set);
+        menu->IncrementItemDirect(*menu->buttons[1]);
+        Destroy(Ref<Object>(&menu->GetSceneObject()));
     }
     float Damage() const { return TheGun().GetBulletData()->Damage(); }
 };
