@@ -143,7 +143,11 @@ void GameComponentData::AddCameraShake(float magnitude, float time) {
         shake = _cameraShakePool.top();
         _cameraShakePool.pop();
     }
-    shake->Init(DefaultCamera, magnitude, Bind(this, [this, shake] { _cameraShakePool.push(shake); }));
+    // The record's own callback holds it weakly, or the record would keep itself alive.
+    const std::weak_ptr<CameraShakeModule> record = shake;
+    shake->Init(DefaultCamera, magnitude, Bind(this, [this, record] {
+                    if (auto finished = record.lock()) _cameraShakePool.push(std::move(finished));
+                }));
     GetLevelPlayer()->GetRoutineManager().DoRoutine(Bind(this, [this, shake] { Shake(*shake); }), time,
                                                     Bind(this, [shake](bool) { shake->onFinished(); }));
 }
