@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/road/spawners/road_element_prefab_spawner_component.h"
 #include "game/road_test.h"
@@ -24,6 +26,19 @@ protected:
                 "Gun": {"Gun": {}}, "Hand": {"position": [0, 1, 0.5]}, "Voltage": {"Text": {}}}})");
         Assets().AddText("shooter/bullet", R"({"Bullet": {}, "RigidBody": {"isKinematic": true},
                                                "SphereCollider": {"isTrigger": true, "radius": 0.2}})");
+    }
+
+    /// A bare level has no flow to tell the telemetry which level it is: the game component logs that once as the
+    /// level starts, with its reason, and plays on. Any other error fails the test.
+    ~ShooterLevelTest() override {
+        const std::vector<std::string> errors = TakeErrors();
+        for (std::size_t i = 0; i < errors.size(); ++i) {
+            if (errors[i].starts_with("Exception at telemetry level start")) {
+                ++i;
+                continue;
+            }
+            ADD_FAILURE() << "Logged: " << errors[i];
+        }
     }
 
     /// Plays a road of `pieces` with the runner at its start, beside `components`.
