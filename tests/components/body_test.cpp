@@ -1,7 +1,9 @@
+#include <fstream>
 #include <unordered_set>
 
 #include "components/bodies/physical_complex.h"
 #include "components/bodies/rigidbody_2d_instantiater_component.h"
+#include "components/bodies/rope_2d_component.h"
 #include "components/register_types.h"
 #include "components/spawners/prefab_spawner_component.h"
 #include "engine/core/time.h"
@@ -129,6 +131,34 @@ TEST_F(BodyTest, OperationsReachAPointInOneStepAndTakeTheirBodyFromTheWiring) {
     EXPECT_EQ(Send(ops, Rigidbody2DOperationsData::GetPosition), Value(Vector3(7, 8, 0)));
     Send(ops, 0, Value());
     EXPECT_FALSE(ops.Body());
+}
+
+TEST_F(BodyTest, ARopeIsLaidThroughItsPointsAndHungOnTheBodiesItIsGiven) {
+    Assets().SetFolder(DataDirectory());
+    std::ofstream(DataDirectory() / "rope.svg") << R"(<svg width="10" height="10"></svg>)";
+    Assets().AddText("rope", R"({"SkinnedMeshRenderer": {"material": {"type": "Material", "texture": "rope.svg"}},
+                                 "LineRendererPlus": {"skin": ".", "sprites": {"middle": "rope.svg"}, "pieceCount": 4,
+                                                      "width": 0.25}})");
+    for (const std::string points : {"[[0, 0], [0, -1], [0, -3]]", "[[0, 0]]"}) {
+        Play(fmt::format(R"({{"holder": {{"type": "PrefabSpawnerComponent", "res": "holder", "position": [1, 5, 0]}},
+                              "rope": {{"type": "Rope2DComponent", "lineRes": "rope", "position": [1, 5, 0], "layer": 3,
+                                        "positions": {}, "physics": {{"hasCollider": false}},
+                                        "connections": "0 -> holder.4"}}}})",
+                         points));
+        const auto& rope = Placed<Rope2DComponentData>();
+        const bool laid = points.size() > 10;
+        ASSERT_EQ(rope.Bodies().size(), laid ? 2u : 4u) << points;
+        EXPECT_EQ(rope.Instance()->Width(), 0.25f);
+        EXPECT_EQ(rope.Bodies().back().body->GetSceneObject().Layer(), laid ? 3 : 0);
+        EXPECT_FALSE(rope.Bodies().front().collider);
+        RunFor(0.05f);
+        const auto hangers = rope.Bodies().front().body->GetSceneObject().GetComponents<HingeJoint2D>();
+        ASSERT_EQ(hangers.size(), 2u);  // to the next piece, and to the holder
+        EXPECT_EQ(hangers[1]->connectedBody, Placed<PrefabSpawnerData>().Instance()->GetComponent<RigidBody2D>());
+        EXPECT_EQ(hangers[1]->anchor, Vector2(0, 0));
+        EXPECT_EQ(rope.Bodies().back().body->GetSceneObject().GetComponents<HingeJoint2D>().size(), 0u);
+        DestroyImmediately(&player->GetSceneObject());
+    }
 }
 
 }  // namespace
