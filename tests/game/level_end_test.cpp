@@ -11,6 +11,7 @@
 #include "game/shooter/level_end/level_end_component.h"
 #include "game/shooter/level_end/level_end_menu.h"
 #include "game/shooter/money/money.h"
+#include "game/shooter/money/money_component.h"
 #include "game/shooter/player/gun.h"
 #include "game/shooter_level_test.h"
 #include "services/remote_values.h"
@@ -92,6 +93,30 @@ TEST_F(LevelEndTest, TheEndLineStopsTheRunnerForACountdownThatGrowsWithTheBatter
     player->DestroyLevel();
     Step();
     EXPECT_TRUE(World::Get<Rendering>().atmosphere.fog) << "The next level has its fog again.";
+}
+
+TEST_F(LevelEndTest, OnlyTheTreasureMovesTheEndPiecesOn) {
+    Assets().AddText("end/treasure",
+                     R"({"tag": "Money", "Money": {"money": 50, "isTreasure": true, "treasurePlayDelay": 0.5},
+                                        "SphereCollider": {"isTrigger": true, "radius": 0.3}})");
+    Assets().AddText("end/piece", R"({"type": "Piece", "components": {}})");
+    Assets().AddText("end/pieces", R"({"type": "EndPieceSpawnerData", "defaultPieces": ["end/piece", "end/piece"]})");
+    const std::string pieces = R"(, "pieces": {"type": "EndPieceSpawnerComponent", "data": "end/pieces"},
+        "treasure": {"type": "MoneyComponent", "res": "end/treasure", "isLevelEnd": true, "position": [0, 0, 40]})";
+    for (const bool reachesTreasure : {false, true}) {
+        SCOPED_TRACE(reachesTreasure);
+        PlayShooter(std::string(EndComponents) + pieces);
+        ASSERT_TRUE(RunUntil([&] { return End().HasReachedEndLine(); }, 5));
+        if (reachesTreasure) Placed<Farlisk::MoneyComponentData>(1).Money()->PlayTreasure();
+        RunFor(reachesTreasure ? 0.6f : 3.1f);
+        EXPECT_TRUE(Level().IsFinished());
+        EXPECT_FALSE(End().GetLevelEnd()->LevelEndMenu->IsActive());
+        EXPECT_EQ(Placed<EndPieceSpawnerComponentData>().CurrentPieceIndex(), reachesTreasure ? 1 : 0);
+        // The treasure came before the coin had drifted to the runner, and the finish stopped the coin.
+        EXPECT_FLOAT_EQ(GameComponent::GetForPlayer(*player)->LevelScore(), reachesTreasure ? 50 : 5);
+        player->DestroyLevel();
+        Step();
+    }
 }
 
 TEST_F(LevelEndTest, OtherRunnersAndOtherInputsAreIgnored) {
