@@ -274,5 +274,36 @@ TEST_F(EndPieceTest, TheRemoteSettingChoosesTheFamilyAndTheSavedIndexStopsAtItsL
     }
 }
 
+TEST_F(EndPieceTest, AClassicEndFromItsPiecePaysTheWinCarAndMovesThePiecesOn) {
+    AddPieces();
+    Assets().AddText("end/classic", R"({"type": "Piece", "components": {
+        "end": {"type": "RunnerEndSequenceComponent", "endRes": "end/end", "sequenceData": "end/rows",
+                "winSequenceLineIndex": 0, "connections": "0 -> car.0"},
+        "car": {"type": "PrefabSpawnerComponent", "res": "end/car", "position": [0, 0, 10]}}})");
+    Assets().AddText("end/pieces", R"({"type": "EndPieceSpawnerData", "defaultPieces": ["end/piece00"],
+                                       "classicPieces": ["end/classic", "end/classic"]})");
+    Assets().AddText("end/end", "{}");
+    Assets().AddText("end/flag", R"({"HighScoreFlag": {}})");
+    Assets().AddText("end/rows", R"({"type": "EndSequenceData", "sequencePrefab": "end/end",
+                                     "highScoreFlagPrefab": "end/flag", "lines": [{"count": 1, "amount": 1}]})");
+    Assets().AddText("end/car", R"({"BoxCollider": {"isTrigger": true, "size": [8, 2, 1], "center": [0, 1, 0]},
+        "TriggerCallbacks": {}, "RunnerEndSequenceWinSequence": {"carTriggerCallback": ".", "menu": "#Bar"},
+        "children": {"Bar": {"RunnerEndSequenceMenu": {"percentageText": "."}, "Text": {}}}})");
+    Services::RemoteValues().Load(R"({"level_end": 2})");
+    Testing::GameText game;
+    game.contextType = "GameContextWithAnalytics";
+    game.context["analyticsReferences"] = R"("test/refs")";
+    game.levels = {R"({
+        "road": {"type": "RoadGeneratorComponent", "prefabReferences": ["road/straight"], "items": [0, 0, 0, 0]},
+        "runner": {"type": "RoadElementPrefabSpawnerComponent", "res": "shooter/runner", "roadElementData": ["road", 0, 0]},
+        "game": {"type": "GameComponent", "connections": "0 -> runner.0"},
+        "pieces": {"type": "EndPieceSpawnerComponent", "data": "end/pieces", "position": [0, 0, 10]}})"};
+    Boot(game);
+
+    ASSERT_TRUE(RunUntil([&] { return Player().IsFinished(); }, 12));
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), 500) << "The win car's reward.";
+    EXPECT_EQ(Progress().GetInt("piece index save"), 1);
+}
+
 }  // namespace
 }  // namespace Korvel::Shooter
