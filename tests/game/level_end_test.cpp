@@ -119,6 +119,18 @@ TEST_F(LevelEndTest, OnlyTheTreasureMovesTheEndPiecesOn) {
     }
 }
 
+TEST_F(LevelEndTest, ItsOutputsGiveEveryPickupItsTargets) {
+    std::string components(EndComponents);
+    components.replace(components.find(R"("incrementalMenuRef")"), 0,
+                       R"("connections": ["0 -> pull.0", "1 -> fall.0"], )");
+    PlayShooter(components + R"(, "pull": {"type": "Vector3Component", "_value": [0, 0, 12]},
+                                 "fall": {"type": "Vector3Component", "_value": [0, -5, 30]})");
+    RunFor(0.05f);
+    EXPECT_EQ(Coin().magnetPullTarget, Vector3(0, 0, 12));
+    EXPECT_EQ(Coin().fallTarget, Vector3(0, -5, 30));
+    EXPECT_EQ(Coin().JumpPos, Vector3()) << "Output 2 answers nothing.";
+}
+
 TEST_F(LevelEndTest, OtherRunnersAndOtherInputsAreIgnored) {
     PlayShooter(EndComponents);
     Runner().SetEnabled(false);
