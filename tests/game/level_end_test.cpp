@@ -214,6 +214,11 @@ TEST_F(LevelEndGameTest, BoughtUpgradesWorkFromTheStartAndTheUpgradeMenuWinsTheL
     // The coin was worth 5 with the income bonus of 2.
     EXPECT_EQ(gameOver->GetTransform().Find("Score/Text")->GetComponent<UI::Text>()->GetText(), "10");
     EXPECT_FLOAT_EQ(Progress().TotalScore(), 10);
+
+    const Ref<HyperCasualSetup::UI::IncrementalMenu> shown = menu;
+    Flow().OpenNextLevel(Flow().TopMenu());
+    Settle();
+    ASSERT_TRUE(RunUntil([&] { return !shown; }, 5)) << "The menu outlived its level.";
 }
 
 TEST_F(LevelEndGameTest, TheUpgradeMenuWaitsUntilTheHeadsUpDisplayIsOnTop) {
