@@ -5,6 +5,7 @@
 #include "game/end_sequence/high_score_flag.h"
 #include "game/end_sequence/runner_end_sequence_collectable.h"
 #include "game/end_sequence/runner_end_sequence_component.h"
+#include "game/end_sequence/runner_end_sequence_win_sequence.h"
 #include "game/register_types.h"
 #include "game/runner/runner_controller.h"
 #include "game/shooter/money/money.h"
@@ -48,7 +49,9 @@ protected:
             "end": {"type": "RunnerEndSequenceComponent", "endRes": "end/end", "sequenceData": "end/rows",
                     "position": [0, 0, 10], "roadElementData": ["road", 0, 0], "incrementalMenuOpenDelay": 0.1,
                     "incomeValue": {"index": 0, "value": 0.5}, "rangeValue": {"index": 1, "value": 0.25},
-                    "incrementalItemSet": "end/upgrades", "incrementalMenuRef": "end/menu"}})";
+                    "incrementalItemSet": "end/upgrades", "incrementalMenuRef": "end/menu",
+                    "connections": "0 -> car.0"},
+            "car": {"type": "PrefabSpawnerComponent", "res": "end/car", "position": [0, 0, 30]}})";
         Boot({.levels = {level, level}, .levelType = "BaseLevel"});
     }
 
@@ -67,6 +70,8 @@ protected:
             "RunnerEndSequenceCollectable": {"collider": "."}})");
         Assets().AddText("end/coin", R"({"Money": {"money": 2}, "SphereCollider": {"isTrigger": true}})");
         Assets().AddText("end/end", "{}");
+        Assets().AddText("end/car", R"({"BoxCollider": {"isTrigger": true, "size": [8, 2, 1], "center": [0, 1, 0]},
+            "TriggerCallbacks": {}, "RunnerEndSequenceWinSequence": {"carTriggerCallback": "."}})");
         Assets().AddText("end/flag", R"({"HighScoreFlag": {}})");
         Assets().AddText("end/rows", R"({"type": "EndSequenceData", "sequencePrefab": "end/wall",
             "highScoreFlagPrefab": "end/flag", "highScoreFlagOffset": [3, 0, 0], "lines": [
@@ -118,6 +123,21 @@ TEST_F(EndSequenceGameTest, BoughtUpgradesCountFromTheStartAndEachPurchaseAddsOn
     menu.closeButton->onClick();
     menu.closeButton->onClick();
     EXPECT_TRUE(Player().IsFinished());
+}
+
+TEST_F(EndSequenceGameTest, TheWinCarPaysItsRewardAfterItsDelayAndLeavesTheStoredRow) {
+    KnockDownFirstRows();
+    Placed()->Collectables().at(2)->HitInternal(100);
+    const float coins = Progress().TotalScore();
+    Runner().input.MoveInput = {0, 1};
+    const auto& car = *Scene::FindComponent<RunnerEndSequenceWinSequence>();
+    ASSERT_TRUE(RunUntil([&] { return car.IsReached(); }, 10));
+    RunFor(1.9f);
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), coins);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), coins + 500);
+    ASSERT_TRUE(RunUntil([this] { return bool(Top<IncrementalMenu>()); }, 5));
+    EXPECT_EQ(Progress().GetInt(std::string(HighScoreFlag::c_save)), 1);
 }
 
 TEST_F(EndSequenceGameTest, TheMenuWaitsOutAPauseAndGoesWithItsLevel) {

@@ -6,6 +6,10 @@
 namespace Korvel::Shooter::Testing {
 namespace {
 
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
 class GameComponentTest : public ShooterTest {
 protected:
     GameComponentTest() {
@@ -29,10 +33,11 @@ protected:
     HyperCasualSetup::QuantityItemSetData& Bought(const char* set = "test/upgrades") const {
         return Progress().GetQuantityItemSet(*Assets().Load<HyperCasualSetup::ItemSet>(set));
     }
-    /// Buys one more damage step, as an upgrade menu does.
+    /// Grants one more damage step in an upgrade menu of `set`.
     void BuyDamage(const char* set = "test/upgrades") {
-        Bought(set).AddItem(1, 1);
-        Game().OnIncrementalUpdate({Assets().Load<HyperCasualSetup::ItemSet>(set), 1}, 1);
+        const auto menu = OpenUpgradeMenu(set);
+        menu->IncrementItemDirect(*menu->buttons[1]);
+        Destroy(Ref<Object>(&menu->GetSceneObject()));
     }
     float Damage() const { return TheGun().GetBulletData()->Damage(); }
 };
@@ -65,6 +70,14 @@ TEST_F(GameComponentTest, WithRunAsPressedTheRunnerWaitsForAFinger) {
     Run();
     RunFor(1);
     EXPECT_NEAR(RunnerZ(), 5, 0.2f);
+}
+
+TEST_F(GameComponentTest, TheLevelsStartAndFailureAreReported) {
+    PlayLevel();
+    EXPECT_THAT(Messages(), Contains("telemetry start: 1 level0"));
+    EXPECT_THAT(Messages(), Not(Contains(HasSubstr("telemetry fail"))));
+    FinishLevel(false);
+    EXPECT_THAT(Messages(), Contains("telemetry fail: 1 level0"));
 }
 
 TEST_F(GameComponentTest, OneCameraIsActiveAtATimeAndShakesMoveTheDefaultOne) {

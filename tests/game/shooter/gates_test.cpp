@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/text/text.h"
 #include "game/shooter/gates/gate_component.h"
 #include "game/shooter/gates/lamb.h"
 #include "game/shooter/gates/obstacle.h"
@@ -23,11 +24,11 @@ protected:
         Assets().AddText("test/gate",
                          TriggerBox(fmt::format(R"(
             "Gate": {{"_gateSphereLeftRenderer": "#Left", "_gateSphereRightRenderer": "#Right",
-                      "_gateGradientRenderer": "#Gradient",
+                      "_gateGradientRenderer": "#Gradient", "_powerText": "#Power", "_valueText": "#Value",
                       "_gateMaterialData": {{"gray": {0}, "green": {1}, "red": {2}}},
                       "_gateSphereMaterialData": {{"gray": {0}, "green": {1}, "red": {2}}}}},
             "children": {{"Left": {{"MeshRenderer": {{}}}}, "Right": {{"MeshRenderer": {{}}}},
-                          "Gradient": {{"MeshRenderer": {{}}}}}})",
+                          "Gradient": {{"MeshRenderer": {{}}}}, "Power": {{"Text": {{}}}}, "Value": {{"Text": {{}}}}}})",
                                                 material("#808080"), material("#00ff00"), material("#ff0000"))));
         Assets().AddText("test/obstacle", TriggerBox(R"("ObstacleController": {})"));
         Assets().AddText("test/coin", R"({"Money": {"money": 5}, "SphereCollider": {"radius": 0.5, "isTrigger": true},
@@ -92,11 +93,12 @@ TEST_F(GatesTest, TheGatesTextsTellItsTypeAndSignedValue) {
 
 TEST_F(GatesTest, BulletsRaiseANegativeGateUntilItTurnsGreen) {
     PlayLevel(GateAt(0.2f, R"("gateOperationModule": {"upgradeType": "Damage", "value": -3})"));
-    EXPECT_EQ(TheGate().gateOperationModule.ValueText(), "-3.0");
+    EXPECT_EQ(TheGate()._powerText->GetText(), "POWER");
+    EXPECT_EQ(TheGate()._valueText->GetText(), "-3.0");
     EXPECT_THAT(GateColours(), Each(Red));
     Shoot(1.5f);
     Shoot(1.5f);
-    EXPECT_EQ(TheGate().gateOperationModule.ValueText(), "+0.0");
+    EXPECT_EQ(TheGate()._valueText->GetText(), "+0.0");
     EXPECT_THAT(GateColours(), Each(Green));
 }
 

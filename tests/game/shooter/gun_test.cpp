@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "effects/visual/particle_effect.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/shooter/player/gun_model.h"
@@ -64,6 +66,8 @@ TEST_F(GunTest, UpgradesStopAtTheirFloors) {
     ThePlayer().ApplyNewValue({GateUpgradeType::FireRate, -10}, false);
     EXPECT_EQ(TheGun().RateOfFire(), 0.2f);
     EXPECT_EQ(TheGun().TimeBetweenFire(), 5);
+    EXPECT_EQ(ThePlayer().GetUpgradeValue(GateUpgradeType::Range), 0.2f);
+    EXPECT_THROW(ThePlayer().GetUpgradeValue(GateUpgradeType(3)), std::logic_error);
 }
 
 TEST_F(GunTest, AGateChoosesTheModelByDamageButNeverBelowTheUpgradedOne) {

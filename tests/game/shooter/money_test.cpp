@@ -57,6 +57,7 @@ protected:
                                                   "initialMoveDuration": 0.2, "laterJumpDuration": 0.3)"));
         Assets().AddText("test/treasure", coin(R"("money": 10, "isTreasure": true, "treasurePlayDelay": 0.5)"));
         Assets().AddText("test/line", TriggerBox(R"("CollectibleAcquiredLine": {})"));
+        Assets().AddText("test/edge", TriggerBox(R"("CollectibleFallTrigger": {})"));
     }
 
     /// A money spawner.
@@ -142,6 +143,21 @@ TEST_F(MoneyTest, LevelEndMoneyDriftsBackToTheLineThatCollectsIt) {
     RunFor(1);
     EXPECT_TRUE(PlacedMoney().IsCollected());
     EXPECT_FLOAT_EQ(Coins(), 4);
+}
+
+TEST_F(MoneyTest, AtTheFallLineLevelEndMoneyStopsAndDropsAsABody) {
+    PlayLevel(R"("end": {"type": "FakeLevelEnd"},
+                 "edge": {"type": "PrefabSpawnerComponent", "res": "test/edge", "position": [0, 0, 6]}, )" +
+              MoneyAt("coin", "test/endcoin", 8, true));
+    Money& money = PlacedMoney();
+    money.speed = 4;
+    money.fallTarget = {0, -3, 2};
+    Send(End(), 0);
+    ASSERT_TRUE(RunUntil([&] { return money.IsStopped(); }, 2));
+    EXPECT_FALSE(money.GetComponent<RigidBody>()->IsKinematic());
+    EXPECT_FALSE(money.IsCollected());
+    RunFor(0.7f);
+    EXPECT_NEAR(money.GetTransform().Position().z, 2, 0.3f) << "It jumps towards its fall target.";
 }
 
 TEST_F(MoneyTest, TheTreasureEndsTheLevelOnce) {

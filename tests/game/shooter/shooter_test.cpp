@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "frame/items/item_group_data.h"
+
 namespace Korvel::Shooter::Testing {
 
 ShooterTest::ShooterTest() : GameTest(RegisterGameTypes) {
@@ -87,6 +89,22 @@ std::size_t ShooterTest::FlyingBullets() {
     std::size_t flying = 0;
     for (const Ref<Bullet>& bullet : Bullets()) flying += bullet->IsActive();
     return flying;
+}
+
+Ref<HyperCasualSetup::UI::IncrementalMenu> ShooterTest::OpenUpgradeMenu(const std::string& itemSet,
+                                                                        const std::string& components) {
+    const auto menu =
+        Spawn<HyperCasualSetup::UI::IncrementalMenu>(fmt::format(R"({{
+        "IncrementalMenu": {{"buttons": {{"itemRes": "#Button"}}, "itemCount": 2, "maxLevels": [99, 99]}}{}{},
+        "children": {{"Button": {{"active": false, "UIItem": {{"texts": ["#Level", "#Cost", "#Name"], "buttons": ["#Buy"]}},
+                                 "children": {{"Level": {{"Text": {{}}}}, "Cost": {{"Text": {{}}}}, "Name": {{"Text": {{}}}},
+                                              "Buy": {{"Button": {{}}}}}}}}}}}})",
+                                                                 components.empty() ? "" : ", ", components));
+    Flow().EnsureRegistration(menu);
+    menu->SetEnabled(true);
+    const auto group = HyperCasualSetup::ItemGroupData::Create(Assets().Load<HyperCasualSetup::ItemSet>(itemSet));
+    menu->Prepare(*group);
+    return menu;
 }
 
 std::string ShooterTest::TriggerBox(const std::string& components) {

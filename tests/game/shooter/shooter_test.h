@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/upgrades/incremental_menu.h"
 #include "engine/scene/scene.h"
 #include "game/register_types.h"
 #include "game/runner/runner_controller.h"
@@ -43,6 +44,10 @@ protected:
     static std::size_t FlyingBullets();
     /// The coin balance.
     float Coins() const { return Progress().TotalScore(); }
+
+    /// An upgrade menu of the flow, showing the first two items of `itemSet`; `components` join it on its root.
+    Ref<HyperCasualSetup::UI::IncrementalMenu> OpenUpgradeMenu(const std::string& itemSet,
+                                                               const std::string& components = "");
 
     /// A template for a road object: `components` on the root of a 2 by 3 by 1 trigger box.
     static std::string TriggerBox(const std::string& components);

@@ -1,7 +1,6 @@
 #include "engine/ui/widgets/button.h"
 #include "frame/context/game_context.h"
 #include "frame/items/item_set.h"
-#include "frame/screens/game_hud.h"
 #include "game/shooter/widgets/incremental_ad_handler.h"
 #include "game/shooter/widgets/save_binary_helper.h"
 #include "game/shooter/widgets/small_widgets.h"
@@ -40,33 +39,33 @@ protected:
 
     void BootRecording() {
         Boot({.contextType = "RecordingContext", .levelType = "BaseLevel"});
-        hud = Flow().CurrentHud();
-        ASSERT_TRUE(hud);
+        menu = OpenUpgradeMenu("test/upgrades", R"("IncrementalAdHandler": {})");
+        handler = menu->GetComponent<Yarnith::IncrementalAdHandler>();
     }
     RecordingContext& Recording() const { return *context.As<RecordingContext>(); }
     HyperCasualSetup::ItemPath Item(int id) const {
         return {Assets().Load<HyperCasualSetup::ItemSet>("test/upgrades"), id};
     }
 
-    Ref<UI::BaseMenu> hud;
+    Ref<HyperCasualSetup::UI::IncrementalMenu> menu;
+    Ref<Yarnith::IncrementalAdHandler> handler;
 };
 
 TEST_F(WidgetsTest, TheAdOfferWaitsForTheFlagOnAnUpgradesFirstStep) {
     BootRecording();
-    const auto handler = Spawn<Yarnith::IncrementalAdHandler>(R"({"IncrementalAdHandler": {}})");
-    EXPECT_FALSE(handler->ShouldOfferAdd(*hud, Item(0), 0));
-    EXPECT_TRUE(handler->ShouldOfferAdd(*hud, Item(0), 1)) << "Too poor for the second step.";
-    EXPECT_FALSE(handler->ShouldOfferAdd(*hud, Item(1), 1)) << "A free step needs no ad.";
+    EXPECT_EQ(menu->AddHandler(), Ref<HyperCasualSetup::UI::IncrementalMenu::IAddHandler>(handler));
+    EXPECT_FALSE(handler->ShouldOfferAdd(*menu, Item(0), 0));
+    EXPECT_TRUE(handler->ShouldOfferAdd(*menu, Item(0), 1)) << "Too poor for the second step.";
+    EXPECT_FALSE(handler->ShouldOfferAdd(*menu, Item(1), 1)) << "A free step needs no ad.";
     Progress().SetBool(std::string(Yarnith::IncrementalAdHandler::can_show_ad_key), true);
-    EXPECT_TRUE(handler->ShouldOfferAdd(*hud, Item(0), 0));
+    EXPECT_TRUE(handler->ShouldOfferAdd(*menu, Item(0), 0));
 }
 
 TEST_F(WidgetsTest, TheAdFunnelIsReportedAroundTheClaimsResult) {
     BootRecording();
-    const auto handler = Spawn<Yarnith::IncrementalAdHandler>(R"({"IncrementalAdHandler": {}})");
     const auto show = [&](ClaimResult answer) {
         Recording().log.clear();
-        handler->ShowAdd(*hud, Item(0), 1,
+        handler->ShowAdd(*menu, Item(0), 1,
                          Unbound([this](bool earned) { Recording().log.push_back(earned ? "earned" : "not earned"); }));
         std::exchange(Recording().pendingClaim, {})(answer);
         return Recording().log;
@@ -85,8 +84,8 @@ TEST_F(WidgetsTest, ATapExtensionRaisesOneEventPerTapHoweverOftenItsMenuOpens) {
     const auto extension = Spawn<CheckTapExtension>(R"({"Button": {}, "CheckTapExtension": {}})");
     int clicks = 0;
     extension->clicked += Unbound([&] { ++clicks; });
-    extension->Prepare(*hud);
-    extension->Prepare(*hud);
+    extension->Prepare(*menu);
+    extension->Prepare(*menu);
     extension->GetComponent<UI::Button>()->onClick();
     EXPECT_EQ(clicks, 1);
 }

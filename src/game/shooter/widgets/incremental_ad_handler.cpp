@@ -22,11 +22,11 @@ void IncrementalAdHandler::Describe(Fields<IncrementalAdHandler>& fields) {
 }
 
 void IncrementalAdHandler::OnCreate() {
-    menu = GetComponent<UI::BaseMenu>();
+    menu = GetComponent<IncrementalMenu>();
+    if (menu) menu->SetAddHandler(Ref<IAddHandler>(this));
 }
 
-bool IncrementalAdHandler::ShouldOfferAdd(const UI::BaseMenu& shown, const HyperCasualSetup::ItemPath& item,
-                                          int level) const {
+bool IncrementalAdHandler::ShouldOfferAdd(IncrementalMenu& shown, const HyperCasualSetup::ItemPath& item, int level) {
     const auto& flow = HyperCasualSetup::FlowController::Of(shown);
     const int cost = item.GetItem().GetCost(level);
     const bool mayOffer = level > 0 || (flow.Context() && flow.Context()->BaseGameProgressValue().GetBool(
@@ -35,7 +35,7 @@ bool IncrementalAdHandler::ShouldOfferAdd(const UI::BaseMenu& shown, const Hyper
     return mayOffer && player && player->TotalScore() < static_cast<float>(cost);
 }
 
-void IncrementalAdHandler::ShowAdd(const UI::BaseMenu& shown, const HyperCasualSetup::ItemPath& item, int /*level*/,
+void IncrementalAdHandler::ShowAdd(IncrementalMenu& shown, const HyperCasualSetup::ItemPath& item, int /*level*/,
                                    Callback<void(bool)> result) {
     const auto& flow = HyperCasualSetup::FlowController::Of(shown);
     const Ref<HyperCasualSetup::AGameContext> context = flow.Context();
