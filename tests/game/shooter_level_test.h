@@ -54,7 +54,21 @@ protected:
                              items, components),
                  "BaseLevel");
         Step(1, 0);
+        ExpectOnlyTelemetryErrors();
         return level;
+    }
+
+    /// A level outside the game's flow has no number to report its start with; the telemetry logs that and goes on.
+    void ExpectOnlyTelemetryErrors() {
+        const std::vector<std::string> errors = TakeErrors();
+        for (std::size_t i = 0; i < errors.size(); ++i) {
+            // Each report is followed by the reason.
+            if (errors[i].starts_with("Exception at telemetry")) {
+                ++i;
+            } else {
+                ADD_FAILURE() << errors[i];
+            }
+        }
     }
 
     Runner::RunnerController& Runner() const {
