@@ -7,6 +7,7 @@
 #include "components/joints/register_joint_types.h"
 #include "components/logic/register_logic_types.h"
 #include "components/movement/register_movement_types.h"
+#include "components/platforms/register_platform_types.h"
 #include "components/presentation/register_types.h"
 #include "components/spawners/register_spawner_types.h"
 #include "effects/register_types.h"
@@ -24,6 +25,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
     RegisterPresentationTypes(types);
     RegisterJointTypes(types);
     RegisterBodyTypes(types);
+    RegisterPlatformTypes(types);
 }
 
 }  // namespace Korvel
