@@ -2,7 +2,9 @@
 
 #include "components/movement/bezier_movement_component.h"
 #include "components/movement/bezier_movement_debug_panel.h"
+#include "components/movement/movement_3d_component.h"
 #include "components/movement/movement_module.h"
+#include "components/movement/pose_to_pose_movement_component.h"
 
 namespace Korvel {
 
@@ -12,6 +14,8 @@ void RegisterMovementTypes(TypeRegistry& types) {
     types.Add<PhysicalMovementModule>("PhysicalMovementModule");
     types.Add<HyperCasualSetup::BezierMovementComponent>("BezierMovementComponent")
         .Add<HyperCasualSetup::BezierMovementDebugPanel>("BezierMovementDebugPanel");
+    types.Add<Movement3DComponent>("Movement3DComponent")
+        .Add<PoseToPoseMovementComponent>("PoseToPoseMovementComponent");
 }
 
 }  // namespace Korvel
