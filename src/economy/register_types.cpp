@@ -1,11 +1,17 @@
 #include "economy/register_types.h"
 
+#include "economy/ads/register_types.h"
+#include "economy/analytics/register_types.h"
+#include "economy/upgrades/register_types.h"
 #include "frame/register_types.h"
 
 namespace Korvel {
 
 void RegisterEconomyTypes(TypeRegistry& types) {
     RegisterFrameTypes(types);
+    HyperCasualSetup::RegisterUpgradeTypes(types);
+    Telemetry::RegisterTelemetryTypes(types);
+    Ads::RegisterAdTypes(types);
 }
 
 }  // namespace Korvel

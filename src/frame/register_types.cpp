@@ -8,6 +8,7 @@
 #include "frame/menus/ui_item.h"
 #include "frame/pages/register_types.h"
 #include "frame/touch/register_types.h"
+#include "frame/wallet/register_types.h"
 #include "frame/widgets/register_types.h"
 
 namespace Korvel {
@@ -32,6 +33,7 @@ void RegisterFrameTypes(TypeRegistry& types) {
     HyperCasualSetup::RegisterFlowTypes(types);
     HyperCasualSetup::RegisterItemTypes(types);
     HyperCasualSetup::RegisterFrameComponentTypes(types);
+    IdleGame::RegisterWalletTypes(types);
 }
 
 }  // namespace Korvel

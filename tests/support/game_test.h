@@ -19,6 +19,8 @@ struct GameText {
     std::string contextType = "GameContext";
     /// Further fields of the context.
     OrderedMap<std::string, std::string> context;
+    /// Further components of the context's object, by class.
+    OrderedMap<std::string, std::string> contextComponents;
     std::string levelType = "BaseLevel";
 };
 
@@ -42,7 +44,8 @@ protected:
                      {"gameOverMenu", R"({"GameOverMenu": {}})"}};
         Assets().AddText("test/flow", Json({{"MenuManager", Json(flow, game.flow)}}));
         const Members fields{{"menuManagerRes", R"("test/flow")"}, {"levelData", AddLevels(game)}};
-        context = Spawn<HyperCasualSetup::AGameContext>(Json({{game.contextType, Json(fields, game.context)}}));
+        context = Spawn<HyperCasualSetup::AGameContext>(
+            Json({{game.contextType, Json(fields, game.context)}}, game.contextComponents));
         Game().GetMenuManagerSafe(Unbound([this](HyperCasualSetup::FlowController& started) {
             started.onPlayerCreated += Unbound([this](auto&, Core::LevelPlayer& created) { player = created; });
         }));

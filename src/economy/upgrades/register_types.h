@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Korvel {
+class TypeRegistry;
+}
+
+namespace Korvel::HyperCasualSetup {
+
+/// The upgrade menus.
+void RegisterUpgradeTypes(TypeRegistry& types);
+
+}  // namespace Korvel::HyperCasualSetup
