@@ -3,6 +3,9 @@
 #include "economy/register_types.h"
 #include "game/road/register_types.h"
 #include "game/runner/register_types.h"
+#include "game/shooter/batteries/register_types.h"
+#include "game/shooter/factory/register_types.h"
+#include "game/shooter/level_end/register_types.h"
 #include "game/shooter/register_types.h"
 #include "kits/register_types.h"
 
@@ -15,6 +18,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterRoadTypes(types);
     RegisterRunnerTypes(types);
     RegisterShooterTypes(types);
+    RegisterBatteryTypes(types);
+    RegisterFactoryTypes(types);
+    RegisterLevelEndTypes(types);
 }
 
 }  // namespace Korvel
