@@ -22,7 +22,7 @@ protected:
 class GreedyPlayer final : public ScriptedPlayer {
 protected:
     void Decide() override {
-        if (GoOn()) return;
+        if (GoOn(true)) return;
         const Ref<Runner::RunnerController> runner = View::Runner();
         if (!runner || !View::WaitingMenu()) return hand.Lift();
         Steer(*runner, ChooseSide(*runner));
@@ -94,12 +94,13 @@ void ScriptedPlayer::Act() {
     hand.Update();
 }
 
-bool ScriptedPlayer::GoOn() {
+bool ScriptedPlayer::GoOn(bool buying) {
     const Ref<Korvel::UI::BaseMenu> menu = View::WaitingMenu();
     _waitedFrames = menu == _waitingMenu ? _waitedFrames + 1 : 0;
     _waitingMenu = menu;
     if (!menu || _waitedFrames < ReadingFrames || !hand.IsIdle()) return false;
-    const Ref<Korvel::UI::Button> button = View::WayOn(*menu);
+    const Ref<Korvel::UI::Button> upgrade = buying ? View::AffordableUpgrade() : nullptr;
+    const Ref<Korvel::UI::Button> button = upgrade ? upgrade : View::WayOn(*menu);
     if (!button) return false;
     hand.Lift();
     hand.Tap(View::PixelOf(*button));

@@ -1,5 +1,6 @@
 #include "playtest/view.h"
 
+#include "economy/upgrades/incremental_menu.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -52,7 +53,21 @@ Ref<Button> View::WayOn(BaseMenu& menu) {
     if (const auto start = Ref(menu).As<Screens::LevelStartMenu>()) button = start->playButton;
     if (const auto over = Ref(menu).As<Screens::GameOverMenu>()) button = over->goToNextLevel;
     if (Ref(menu).As<Screens::PauseMenu>()) button = ButtonNamed(menu, "Continue");
+    if (const auto upgrades = Ref(menu).As<Screens::IncrementalMenu>()) button = upgrades->closeButton;
     return IsUsable(button) ? button : nullptr;
+}
+
+Ref<Button> View::AffordableUpgrade() {
+    /// The state of an upgrade's element in which a tap buys it.
+    constexpr int Affordable = 0;
+    for (const auto& menu : Scene::FindComponents<HyperCasualSetup::UI::IncrementalMenu>()) {
+        for (int i = 0; i < menu->buttons.Count(); ++i) {
+            const Ref<Korvel::UI::UIItem> item = menu->buttons[i];
+            if (!item || item->CurrentState() != Affordable || item->buttons.empty()) continue;
+            if (IsUsable(item->buttons.front().button)) return item->buttons.front().button;
+        }
+    }
+    return nullptr;
 }
 
 Ref<Button> View::PauseButton() {
@@ -66,6 +81,11 @@ Ref<Runner::RunnerController> View::Runner() {
     if (!flow || !flow->CurrentPlayer()) return nullptr;
     const Ref<Runner::RunnerController> runner = Scene::FindComponent<Runner::RunnerController>();
     return runner && runner->IsRunning() ? runner : nullptr;
+}
+
+Ref<HyperCasualSetup::BaseLevelPlayer> View::Level() {
+    const Ref<FlowController> flow = Flow();
+    return flow ? flow->CurrentPlayer() : nullptr;
 }
 
 Vector2 View::PixelOf(Component& widget) {
