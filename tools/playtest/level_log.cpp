@@ -118,7 +118,7 @@ void LevelLog::OnLevelWon() {
     _line.gates = CountWhere<Shooter::Gate>([](const Shooter::Gate& gate) { return !gate.IsGateActive(); });
     _line.batteries = CountWhere<Shooter::BatteryController>(
         [](const Shooter::BatteryController& group) { return group.IsSent() && group.CurrentLevel() > 0; });
-    for (const Ref<Shooter::BatteryFactory>& factory : Scene::FindComponents<Shooter::BatteryFactory>()) {
+    for (const auto& factory : Scene::FindComponents<Shooter::BatteryFactory>(Search::IncludeInactive)) {
         _line.mergedLevel = std::max(_line.mergedLevel, factory->MergeLevel());
     }
 }

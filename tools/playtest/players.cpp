@@ -4,9 +4,9 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/widgets/button.h"
 #include "frame/menus/base_menu.h"
-#include "engine/scene/scene.h"
 #include "game/runner/runner_controller.h"
 #include "game/shooter/batteries/battery_controller.h"
 #include "game/shooter/gates/gate.h"
@@ -84,7 +84,8 @@ private:
             }
         }
         for (const auto& [barrier, at] : Ahead<Shooter::ObstacleController>(runner, DangerSight)) {
-            if (std::abs(at.side - side) < 2 * HalfWidth) side = at.side > 0 ? at.side - 2 * HalfWidth : at.side + 2 * HalfWidth;
+            if (std::abs(at.side - side) < 2 * HalfWidth)
+                side = at.side > 0 ? at.side - 2 * HalfWidth : at.side + 2 * HalfWidth;
         }
         return side;
     }
@@ -117,7 +118,9 @@ protected:
         if (roll < 0.08f) return hand.Tap(AnyPixel());
         if (roll < 0.11f) return hand.Swipe(AnyPixel(), {_random.Range(-200.0f, 200.0f), 0}, _random.Range(3, 15));
         if (roll < 0.113f) {
-            if (const Ref<Korvel::UI::Button> pause = View::PauseButton()) return hand.Tap(View::PixelOf(*pause));
+            const Ref<Korvel::UI::Button> pause = View::PauseButton();
+            if (const std::optional<Vector2> pixel = pause ? View::PixelOf(*pause) : std::nullopt)
+                return hand.Tap(*pixel);
         }
         if (roll < 0.115f) LookAway();
     }
@@ -154,9 +157,10 @@ bool ScriptedPlayer::GoOn(bool buying) {
     if (!menu || _waitedFrames < ReadingFrames || !hand.IsIdle()) return false;
     const Ref<Korvel::UI::Button> upgrade = buying ? View::AffordableUpgrade() : nullptr;
     const Ref<Korvel::UI::Button> button = upgrade ? upgrade : View::WayOn(*menu);
-    if (!button) return false;
+    const std::optional<Vector2> pixel = button ? View::PixelOf(*button) : std::nullopt;
+    if (!pixel) return false;
     hand.Lift();
-    hand.Tap(View::PixelOf(*button));
+    hand.Tap(*pixel);
     _waitedFrames = 0;
     return true;
 }

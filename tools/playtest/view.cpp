@@ -88,9 +88,11 @@ Ref<HyperCasualSetup::BaseLevelPlayer> View::Level() {
     return flow ? flow->CurrentPlayer() : nullptr;
 }
 
-Vector2 View::PixelOf(Component& widget) {
+std::optional<Vector2> View::PixelOf(Component& widget) {
+    const Ref<Korvel::UI::Canvas> canvas = Korvel::UI::Canvas::Above(widget);
+    if (!canvas) return std::nullopt;
     const Vector2 point = Korvel::UI::RectTransform::Of(widget).GetRect().PointAt({0.5f, 0.5f});
-    return Korvel::UI::Canvas::Above(widget)->LocalToScreen(widget.GetTransform(), point);
+    return canvas->LocalToScreen(widget.GetTransform(), point);
 }
 
 Vector2 View::ScreenSize() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math/vector.h"
 #include "engine/core/ref.h"
 
@@ -44,8 +46,8 @@ public:
     /// The level in play, once it has started.
     static Ref<HyperCasualSetup::BaseLevelPlayer> Level();
 
-    /// The pixel at the centre of a widget.
-    static Vector2 PixelOf(Component& widget);
+    /// The pixel at the centre of a widget; none for one that no canvas shows.
+    static std::optional<Vector2> PixelOf(Component& widget);
     /// The screen's size in pixels.
     static Vector2 ScreenSize();
 };
