@@ -9,6 +9,8 @@
 #include "frame/menus/base_menu.h"
 #include "game/runner/runner_controller.h"
 #include "game/shooter/batteries/battery_controller.h"
+#include "game/shooter/factory/battery_factory.h"
+#include "game/shooter/factory/factory_cable.h"
 #include "game/shooter/gates/gate.h"
 #include "game/shooter/gates/obstacle.h"
 #include "game/shooter/money/money.h"
@@ -62,9 +64,26 @@ private:
         return seen;
     }
 
-    /// The side offset to run at: through the best gate ahead, else to the battery or coin nearest ahead, but never
-    /// into a barrier.
+    /// In the factory, the side of the strongest cable that the merged battery reaches; none outside it.
+    static std::optional<float> CableSide(const Runner::RunnerController& runner) {
+        const Ref<Shooter::BatteryFactory> factory = Scene::FindComponent<Shooter::BatteryFactory>();
+        if (!factory || !factory->IsInFactory()) return std::nullopt;
+        std::optional<float> side;
+        int best = 0;
+        const Pose anchor = runner.AnchorPose();
+        for (const Ref<Shooter::FactoryCable>& cable : Scene::FindComponents<Shooter::FactoryCable>()) {
+            if (cable->requirement <= std::max(factory->MergeLevel(), 1) && cable->requirement > best) {
+                best = cable->requirement;
+                side = anchor.InverseTransformPoint(cable->GetTransform().Position()).x;
+            }
+        }
+        return side;
+    }
+
+    /// The side offset to run at: in the factory along the best cable in reach; else through the best gate ahead,
+    /// else to the battery or coin nearest ahead, but never into a barrier.
     static float ChooseSide(const Runner::RunnerController& runner) {
+        if (const std::optional<float> cable = CableSide(runner)) return *cable;
         float side = runner.SideOffset();
         float bestGate = 0;
         float nearest = PickupSight;
