@@ -1,6 +1,7 @@
 #include "game/register_types.h"
 
 #include "economy/register_types.h"
+#include "game/end_sequence/register_types.h"
 #include "game/road/register_types.h"
 #include "game/runner/register_types.h"
 #include "game/shooter/batteries/register_types.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     RegisterRoadTypes(types);
     RegisterRunnerTypes(types);
+    RegisterEndSequenceTypes(types);
     RegisterShooterTypes(types);
     RegisterBatteryTypes(types);
     RegisterFactoryTypes(types);

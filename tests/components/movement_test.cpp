@@ -25,12 +25,12 @@ protected:
                          settings, moreConnections));
         return Placed<MovementModuleData>();
     }
-    /// The spawned crate's body; the level's own ground body is static.
-    static RigidBody2D& Crate() {
+    /// The spawned crate's body, rather than the ground's under the physics root.
+    RigidBody2D& Crate() const {
         for (const Ref<RigidBody2D>& body : Scene::FindComponents<RigidBody2D>()) {
-            if (body->BodyType() == BodyType2D::Kinematic) return *body;
+            if (&body->GetTransform() != player->PhysicsRoot().Get()) return *body;
         }
-        throw std::logic_error("No crate");
+        throw std::logic_error("The crate has no body.");
     }
     void StepPhysics(int steps = 1) { Step(steps, Time::FixedDelta()); }
 };
