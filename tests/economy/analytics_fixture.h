@@ -48,12 +48,16 @@ protected:
             "InterstitialFirstDRD": {"name": {"name": "first"}, "variable": {"defaultValue": 30}},
             "InterstitialFrequencyDRD": {"name": {"name": "frequency"}, "variable": {"defaultValue": 45}},
             "InterstitialCooldownAfterSuccessfulRewardedDRD": {"name": {"name": "cooldown"}, "variable": {"defaultValue": 20}},
-            "NoAdsOfferClick": {"name": "no_ads_click"}})");
+            "NoAdsOfferClick": {"name": "no_ads_click"}, "NoAdsOfferNoThanks": {"name": "no_ads_no"},
+            "NoAdsOfferFirstAd": {"name": {"name": "first_ad"}, "variable": {"defaultValue": 3}},
+            "NoAdsOfferRepeat": {"name": {"name": "repeat"}, "variable": {"defaultValue": "false"}},
+            "NoAdsOfferRepeatAdCount": {"name": {"name": "repeat_count"}, "variable": {"defaultValue": 5}},
+            "NoAdsOfferNoThanksDelay": {"name": {"name": "no_thanks_delay"}, "variable": {"defaultValue": 2}}})");
         game.levels = {"{}", "{}"};
         game.contextType = "GameContextWithAnalytics";
         game.context["analyticsReferences"] = R"("test/refs")";
         game.context["interstitialExtraMenuIndex"] = "0";
-        game.flow["extraMenus"] = R"([{"TestPopup": {}}])";
+        if (!game.flow.Find("extraMenus")) game.flow["extraMenus"] = R"([{"TestPopup": {}}])";
         if (ads) game.contextComponents["TestAdManager"] = R"({"_debug": false})";
         Boot(game);
     }
