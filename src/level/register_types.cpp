@@ -5,6 +5,7 @@
 #include "level/context/initial_loading_panel.h"
 #include "level/holders/data.h"
 #include "level/holders/setting_data_holder.h"
+#include "level/holders/some_script.h"
 #include "level/model/component_extension.h"
 #include "level/model/level.h"
 #include "level/player/level_player.h"
@@ -29,6 +30,7 @@ void RegisterLevelTypes(TypeRegistry& types) {
 
     types.Add<Core::LevelPlayer>("LevelPlayer")
         .Add<Core::InitialLoadingPanel>("InitialLoadingPanel")
+        .Add<SomeScript>("SomeScript")
         .Add<Core::Components::ComponentExtensionGroup>("ComponentExtensionGroup");
 
     types.Add<Core::PieceComponent>("PieceComponent")

@@ -1,3 +1,4 @@
+#include "components/movement/movement_module.h"
 #include "components/register_types.h"
 #include "components/spawners/multiple_prefab_spawner_component.h"
 #include "components/spawners/prefab_spawner_component.h"
@@ -60,6 +61,20 @@ TEST_F(SpawnerTest, ObjectsAppearOnTheCooldownAndAreWiredLikeTheirSpawner) {
     for (const Ref<Thing>& thing : Scene::FindComponents<Thing>()) thing->Signal();
     Scene::FindComponent<Thing>()->Signal();
     EXPECT_THAT(Placed<Probe>().Inputs(), ElementsAre(1, 1, 1, 2, 1));
+}
+
+TEST_F(SpawnerTest, MovingObjectsAreSpreadOverTheModulesTime) {
+    Assets().AddText("crate", R"({"RigidBody2D": {"bodyType": "Kinematic"}})");
+    Play(R"({"move": {"type": "MovementModule", "poseCurve": {"x": [[0, 0, 1, 1], [2, 2, 1, 1]]}},
+             "many": {"type": "MultiplePrefabSpawnerComponent", "prefabReferences": ["crate"], "autoSpawn": false,
+                      "objects": [{}, {}, {}, {"movementOffset": 0.1}], "connections": "0 -> move.1024"}})");
+    auto& spawner = Placed<MultiplePrefabSpawnerData>();
+    const auto& module = Placed<MovementModuleData>();
+    // Object 2 comes before the first: there is nothing yet to count from.
+    for (float index : {2.0f, 0.0f, 1.0f, 3.0f}) Send(spawner, MultiplePrefabSpawnerData::SpawnAtIndex, index);
+    std::vector<float> times;
+    for (int id = 0; id < 4; ++id) times.push_back(module.GetNormalizedTime(id));
+    EXPECT_THAT(times, ElementsAre(0.5f, 0, 0.25f, 0.85f));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/math/formatters.h"
 #include "foundation/containers/collection_extensions.h"
 #include "foundation/graph/graph_data_manager.h"
+#include "foundation/physics/physics_extensions.h"
 #include "foundation/utilities/asset_reference_typed.h"
 #include "foundation/utilities/camera_approach.h"
 #include "foundation/utilities/context_manager.h"
@@ -142,6 +143,22 @@ TEST_F(Utilities, AnglesWrapAndBlendsIgnoreTheFrameRate) {
     EXPECT_TRUE(ApproximatelyClose(5000.0f, 5000.0f));
     EXPECT_FALSE(ApproximatelyClose(1.0f, 1.0001f));
     EXPECT_TRUE(LayerMaskContains(INT32_MIN, 63));
+}
+
+TEST_F(Utilities, TheAngularVelocityThatReachesATargetTurnsTheShortWayRound) {
+    using namespace PhysicsExtensions;
+    constexpr float Step = 0.02f;
+    const Quaternion start = Quaternion::Euler(0, 30, 0), target = Quaternion::Euler(0, 32, 0);
+    Vector3 velocity;
+    for (const Quaternion goal : {target, Quaternion(-target.x, -target.y, -target.z, -target.w)}) {
+        ASSERT_TRUE(TryCalculateRequiredAngularVelocity(start, goal, Step, velocity));
+        EXPECT_NEAR(velocity.y, 2 * Math::Deg2Rad / Step, 0.01f);
+        Quaternion turned = start;
+        ApplyAngularVelocity(turned, Step, velocity);
+        EXPECT_LT(Quaternion::Angle(turned, target), 0.01f);
+    }
+    EXPECT_TRUE(TryCalculateRequiredAngularVelocity(start, start, Step, velocity));
+    EXPECT_EQ(velocity, Vector3());
 }
 
 TEST_F(Utilities, CameraApproachBrakesAndNeverPassesItsTarget) {

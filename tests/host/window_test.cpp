@@ -1,5 +1,7 @@
 #include "host/window.h"
 
+#include <cstdlib>
+
 #include <GLES3/gl31.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,6 +24,15 @@ TEST(Window, DrawsOffscreenAndCapturesFromTheBottomUp) {
 
     EXPECT_THAT(snapshot.At(5, 0), ElementsAre(255, 0, 0, 255));
     EXPECT_THAT(snapshot.At(0, 3), ElementsAre(0, 0, 255, 255));
+}
+
+TEST(Window, WithoutADisplaySaysSo) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    EXPECT_THAT(
+        [] {
+            Window::Open("Zorvex", {54, 96});
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("There is no display")));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/physics2d/rigid_body_2d.h"
+#include "level/model/basic_physical_2d_state.h"
 #include "level/model/logic_slot.h"
 #include "level/support/auto_id.h"
 #include "level/support/singletons.h"
@@ -55,6 +57,29 @@ TEST_F(BuildingBlocks, ARectangleOfNegativeWidthKeepsItsUpperEdge) {
 TEST_F(BuildingBlocks, SlotsDescribeThemselves) {
     EXPECT_EQ((LogicSlot{.name = "set", .parameter = &typeid(float)}).ToString(), "set\nfloat->void");
     EXPECT_EQ((Piece::SlotInfo{.name = "set", .type = Piece::SlotType::Float}).ToString(), "set\tFloat | Void");
+}
+
+TEST_F(BuildingBlocks, ABodySnapshotPutsItsTypeBackBeforeItsMotion) {
+    Transform& parent = SceneObject::Create("parent").GetTransform();
+    parent.SetPosition({10, 0, 0});
+    RigidBody2D& moving = SceneObject::Create("moving", parent).AddComponent<RigidBody2D>();
+    moving.GetTransform().SetLocalPosition({1, 2, 5});
+    moving.GetTransform().SetLocalEulerAngles({0, 0, 30});
+    moving.SetBodyType(BodyType2D::Kinematic);
+    moving.SetVelocity({3, 0});
+    moving.SetAngularVelocity(45);
+
+    const auto state = CloneStored(Serialization::BasicPhysical2DState(moving));
+    EXPECT_EQ(state.position, Vector2(1, 2));
+
+    RigidBody2D& still = SceneObject::Create("still", parent).AddComponent<RigidBody2D>();
+    still.SetBodyType(BodyType2D::Static);
+    state.ApplyState(still);
+    EXPECT_EQ(still.BodyType(), BodyType2D::Kinematic);
+    EXPECT_EQ(still.GetTransform().LocalPosition(), Vector3(1, 2, 0));
+    EXPECT_TRUE(Quaternion::Approximately(still.GetTransform().LocalRotation(), moving.GetTransform().LocalRotation()));
+    EXPECT_EQ(still.Velocity(), Vector2(3, 0));
+    EXPECT_EQ(still.AngularVelocity(), 45);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/physics2d/rigid_body_2d.h"
 #include "foundation/scheduling/async_operation_group.h"
 #include "level/model/component_extension.h"
 #include "level/setup/game_setup.h"
@@ -110,6 +111,8 @@ TEST_F(Levels, LoadsStartsParentsFirstAndEnds) {
     EXPECT_EQ(player->GetOwner<Node>(base->transform->GetSceneObject()), base);
     EXPECT_EQ(player->GameState().size(), 3u);
     EXPECT_TRUE(base->resources[0].Get<SceneObject>());
+    const Ref<RigidBody2D> ground = player->PhysicsRoot()->GetComponent<RigidBody2D>();
+    EXPECT_TRUE(ground && ground->BodyType() == BodyType2D::Static);
 
     player->DestroyLevel();
     EXPECT_FALSE(base->resources[0].Operation().IsValid());

@@ -155,6 +155,19 @@ TEST_F(Saving, WithNothingReadableTheGameStartsAfreshAndKeepsEveryDamagedFile) {
     EXPECT_THAT(TakeErrors(), SizeIs(3));
 }
 
+TEST_F(Saving, ADamagedSaveWithoutABackupIsAFailedRead) {
+    SaveUpTo(1);
+    std::filesystem::remove(File("data_bak"));
+    files.Write(File("data"), {7});
+    std::vector<std::string> outcomes;
+    DiskSaveManager("Progress/data")
+        .Read(Unbound([](const Bytes&) { throw std::runtime_error("undecodable"); }),
+              Unbound([&] { outcomes.push_back("failed"); }), Unbound([&] { outcomes.push_back("none"); }));
+    EXPECT_THAT(outcomes, ElementsAre("failed"));
+    EXPECT_EQ(files.Read(File("data_damaged1")), Bytes{7});
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
 TEST_F(Saving, ADamagedSaveThatCouldNotBeSetAsideNeverBecomesTheBackup) {
     SaveUpTo(2);
     files.Write(File("data"), {7});

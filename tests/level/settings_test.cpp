@@ -1,5 +1,6 @@
 #include "level/holders/data.h"
 #include "level/holders/setting_data_holder.h"
+#include "level/holders/some_script.h"
 #include "level/setup/game_setup.h"
 #include "support/level_test.h"
 
@@ -33,6 +34,14 @@ TEST_F(Settings, ADataRefNamesOneValue) {
     EXPECT_EQ(DataRef(speeds, 2).ToString(), "Speeds : 2");
     EXPECT_EQ(DataRef(speeds, 1).ToString(), "NULL DATA!!");
     EXPECT_FALSE(DataRef().IsValid());
+}
+
+TEST_F(Settings, TheSampleScriptLogsItsNumberWhenItStarts) {
+    Assets().AddText("Counts", R"({"type": "DataInt", "map": [{"value": 41}, {"value": 42}]})");
+    Spawn(R"({"SomeScript": {"someData": {"_data": "Counts", "_index": 1}}})");
+    EXPECT_THAT(Messages(), testing::Not(testing::Contains("42")));
+    Step();
+    EXPECT_THAT(Messages(), testing::Contains("42"));
 }
 
 TEST_F(Settings, ASettingIsFoundByPathAndReadAsAnyType) {

@@ -3,21 +3,46 @@
 #include <CLI/CLI.hpp>
 
 namespace Korvel::Playtest {
+namespace {
+
+PlayerKind PlayerNamed(const std::string& name) {
+    if (name == "greedy") return PlayerKind::Greedy;
+    if (name == "idle") return PlayerKind::Idle;
+    if (name == "monkey") return PlayerKind::Monkey;
+    throw CLI::ValidationError("--player", "expected greedy, idle or monkey");
+}
+
+}  // namespace
 
 std::optional<int> Settings::Parse(int argc, const char* const* argv) {
     constexpr const char* Description =
-        "Runs Zorvex with no window, on a driven clock, as fast as it can. Fails if an error is logged.\n"
-        "Without --data-dir it starts from a fresh save.";
+        "Plays Zorvex with no window, on a driven clock, as fast as it can, and prints a JSON line for each finished\n"
+        "level. Fails if an error is logged or the game stops making progress. Without --data-dir it starts from a\n"
+        "fresh save.";
     return game.Parse(argc, argv, Description, [this](CLI::App& command) {
         const auto positive = CLI::Range(1, std::numeric_limits<int>::max()).description("");
-        command.add_option("--frames", frames, "Quit after this many frames")->check(positive)->required();
-        command.add_option("--seed", seed, "Of the game's random numbers")->capture_default_str();
+        CLI::Option* frameLimit =
+            command.add_option("--frames", frames, "Quit after this many frames")->check(positive);
+        CLI::Option* levelLimit =
+            command.add_option("--levels", levels, "Quit after this many finished levels")->check(positive);
+        command
+            .add_option_function<std::string>(
+                "--player", [this](const std::string& name) { player = PlayerNamed(name); },
+                "Who plays: greedy, idle or monkey")
+            ->type_name("NAME")
+            ->default_str("greedy");
+        command.add_option("--seed", seed, "Of the game's random numbers, and the monkey's")->capture_default_str();
         command.add_option("--fps", fps, "Frames per second of game time")->check(positive)->capture_default_str();
         CLI::Option* folder =
             command.add_option("--shots", shots, "Save the last frame here as a PNG")->type_name("DIR");
         command.add_option("--shot-every", shotEvery, "Also save one frame in this many")
             ->check(positive)
             ->needs(folder);
+        command.callback([frameLimit, levelLimit] {
+            if (frameLimit->count() == 0 && levelLimit->count() == 0) {
+                throw CLI::RequiredError("--frames or --levels");
+            }
+        });
     });
 }
 

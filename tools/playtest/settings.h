@@ -6,12 +6,21 @@
 
 namespace Korvel::Playtest {
 
+/// Who plays: how much of the game a scripted player takes part in.
+enum class PlayerKind {
+    Greedy,  ///< Aims, chooses the best of what the road offers, and buys what it can.
+    Idle,    ///< Taps only what it must to go on.
+    Monkey,  ///< Taps, swipes, pauses and looks away at random, and still goes on.
+};
+
 struct Settings {
     /// Gives an exit code if there is nothing to run.
     std::optional<int> Parse(int argc, const char* const* argv);
 
     App::Options game;
-    int frames = 0;
+    int frames = 0;  ///< If 0, no limit.
+    int levels = 0;  ///< Finished levels to play; if 0, no limit.
+    PlayerKind player = PlayerKind::Greedy;
     std::int64_t seed = 1;
     int fps = 60;
     std::filesystem::path shots;  ///< If empty, nothing is drawn.

@@ -116,6 +116,10 @@ private:
     Quaternion _rotation{0, 0, 0, 0};
     ElementReference _parent = ElementReference::None;
 };
-using MultiplePrefabSpawnerComponent = ComponentDefinitionOf<MultiplePrefabSpawnerData>;
+struct MultiplePrefabSpawnerComponent final : ComponentDefinitionOf<MultiplePrefabSpawnerData> {
+    using ObjectReference = MultipleSpawner::ObjectReference;
+    using ConnectionMap = MultipleSpawner::ConnectionMap;
+    using SpawnModule = MultipleSpawner::SpawnModule;
+};
 
 }  // namespace Korvel::Core::Components

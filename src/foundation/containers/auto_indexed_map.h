@@ -131,6 +131,10 @@ public:
     auto Values() const { return OccupiedSlots(*this, ValueAt); }
     auto Pairs() { return OccupiedSlots(*this, PairAt); }
     auto Pairs() const { return OccupiedSlots(*this, PairAt); }
+    auto GetKeyEnumerator() const { return Keys(); }
+    auto GenericEnumerator() const { return Values(); }
+    auto GetEnumerator() const { return Values(); }
+    auto GetPairEnumerator() const { return Pairs(); }
 
 private:
     static constexpr auto ValueAt = [](auto& map, int key) -> auto& { return map[key]; };

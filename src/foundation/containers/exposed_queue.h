@@ -56,13 +56,19 @@ public:
         if (_size < static_cast<int>(array.Length() * 0.9)) SetCapacity(_size);
     }
 
+    struct ArrayIndexOf {
+        int operator()(int position) const { return queue->ToArrayIndex(position); }
+        const ExposedQueue* queue;
+    };
     /// A range of the array indexes of the elements queued now, from the oldest to the newest.
-    auto GetIndexEnumerator() const {
-        return std::views::iota(0, _size) |
-               std::views::transform([this](int position) { return ToArrayIndex(position); });
-    }
+    using IndexEnumerator = decltype(std::views::iota(0, 0) | std::views::transform(std::declval<ArrayIndexOf>()));
     /// The same, from the newest to the oldest.
-    auto GetReversedIndexEnumerator() const { return GetIndexEnumerator() | std::views::reverse; }
+    using ReversedIndexEnumerator = decltype(std::declval<IndexEnumerator>() | std::views::reverse);
+
+    IndexEnumerator GetIndexEnumerator() const {
+        return std::views::iota(0, _size) | std::views::transform(ArrayIndexOf{this});
+    }
+    ReversedIndexEnumerator GetReversedIndexEnumerator() const { return GetIndexEnumerator() | std::views::reverse; }
 
     SlotArray<T> array;
 

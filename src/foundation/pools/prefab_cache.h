@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -13,7 +15,46 @@ namespace Korvel {
 template <class T>
 class PrefabCache {
 public:
-    using Instances = std::vector<Ref<T>>;
+    /// The idle copies of one template, in open storage. Removing leaves the slot's old reference behind.
+    class ExposedList {
+    public:
+        static ExposedList NewWithCapacity(int capacity) {
+            ExposedList list;
+            list.array.resize(static_cast<std::size_t>(capacity));
+            return list;
+        }
+
+        void Add(Ref<T> instance) {
+            if (count == Capacity()) EnsureCapacity(count + 1);
+            array[static_cast<std::size_t>(count++)] = std::move(instance);
+        }
+        /// Moves to new storage of at least twice the size.
+        void EnsureCapacity(int needed) { SetCapacity(std::max(needed, array.empty() ? 4 : 2 * Capacity())); }
+
+        int Capacity() const { return static_cast<int>(array.size()); }
+        void SetCapacity(int capacity) {
+            std::vector<Ref<T>> replacement(static_cast<std::size_t>(capacity));
+            count = std::min(count, capacity);
+            std::copy_n(array.begin(), count, replacement.begin());
+            array = std::move(replacement);
+        }
+
+        Ref<T> RemoveLast() {
+            if (count == 0) throw std::out_of_range("The list is empty.");
+            return array[static_cast<std::size_t>(--count)];
+        }
+        /// Fills the gap with the last one.
+        Ref<T> RemoveFast(int index) {
+            if (index < 0 || index >= count) throw std::out_of_range("Specified index must be smaller than Count.");
+            Ref<T> removed = array[static_cast<std::size_t>(index)];
+            array[static_cast<std::size_t>(index)] = array[static_cast<std::size_t>(--count)];
+            return removed;
+        }
+
+        std::vector<Ref<T>> array;
+        int count = 0;
+        float lastSweepTime = 0;  ///< Not used by the cache.
+    };
 
     /// `activateDeactivate` hides the idle copies. `keepInstanceReferences` remembers the template of each copy that is
     /// handed out, which the operations that take no template need.
@@ -22,9 +63,8 @@ public:
 
     /// The copy that came back last, or else a new one.
     Ref<T> Pop(const Ref<T>& reference, const Ref<Transform>& parent) {
-        for (Instances& idle = GetList(reference); !idle.empty();) {
-            const Ref<T> instance = idle.back();
-            idle.pop_back();
+        for (ExposedList& idle = GetList(reference); idle.count > 0;) {
+            const Ref<T> instance = idle.RemoveLast();
             if (!instance) continue;
             Prepare(instance, reference)->GetTransform().SetParent(parent, Keep::LocalPose);
             return instance;
@@ -35,7 +75,7 @@ public:
     void Push(Ref<T> reference, Ref<T> instance) {
         PrepareForCache(instance);
         _activeReferences.Remove(instance);
-        GetList(reference).push_back(instance);
+        GetList(reference).Add(instance);
     }
 
     void Push(const Ref<T>& instance) {
@@ -63,12 +103,17 @@ public:
 
     /// Makes copies until at least `count` are idle.
     void EnsureCount(const Ref<T>& reference, int count, const Ref<Transform>& parent) {
-        Instances& idle = GetList(reference);
-        std::erase_if(idle, [](const Ref<T>& instance) { return !instance; });
-        while (std::ssize(idle) < count) Push(reference, Instantiate(reference, parent));
+        ExposedList& idle = GetList(reference);
+        DropDestroyed(idle);
+        if (idle.count >= count) return;
+        idle.EnsureCapacity(count);
+        while (idle.count < count) Push(reference, Instantiate(reference, parent));
     }
 
-    Instances& GetList(const Ref<T>& reference) { return _cache[reference]; }
+    /// Made with room for 4 when the template is new.
+    ExposedList& GetList(const Ref<T>& reference) {
+        return _cache.try_emplace(reference, ExposedList::NewWithCapacity(4)).first->second;
+    }
 
     static Ref<T> Instantiate(const Ref<T>& reference, const Ref<Transform>& parent) {
         return Korvel::Instantiate(reference, {.parent = parent});
@@ -85,12 +130,18 @@ public:
     }
 
 private:
+    static void DropDestroyed(ExposedList& idle) {
+        const auto idleEnd = idle.array.begin() + idle.count;
+        const auto kept = std::remove_if(idle.array.begin(), idleEnd, [](const Ref<T>& instance) { return !instance; });
+        idle.count = static_cast<int>(kept - idle.array.begin());
+    }
+
     void RequireInstanceReferences() const {
         if (!_keepInstanceReferences)
             throw InvalidOperation("This function works only if keepInstanceReferences property true.");
     }
 
-    std::unordered_map<Ref<T>, Instances> _cache;
+    std::unordered_map<Ref<T>, ExposedList> _cache;
     bool _deactivate;
     bool _keepInstanceReferences;
     OrderedMap<Ref<T>, Ref<T>> _activeReferences;  ///< From instance to template.

@@ -49,6 +49,9 @@ public:
 private:
     Quaternion _rotation;
 };
-using Line3DComponent = Core::ComponentDefinitionOf<Line3DComponentData>;
+struct Line3DComponent final : Core::ComponentDefinitionOf<Line3DComponentData> {
+    using Line3DShared = Korvel::Line3DShared;
+    static constexpr const char* c_lineData = Line3DShared::c_lineData;
+};
 
 }  // namespace Korvel

@@ -1,6 +1,7 @@
 #include "level/player/level_player.h"
 
 #include "engine/core/log.h"
+#include "engine/physics2d/rigid_body_2d.h"
 #include "engine/scene/scene.h"
 #include "foundation/pools/basic_pool.h"
 #include "foundation/scheduling/async_operation_group.h"
@@ -180,6 +181,8 @@ void LevelPlayer::StartGame() {
 void LevelPlayer::CreatePhysicsRoot() {
     if (_physicsRoot) throw InvalidOperation("Physics root cannot be created multiple times.");
     SceneObject& root = SceneObject::Create("physics", GetTransform());
+    // One static body, so that the 2D colliders that components build under the root stand together as the ground.
+    root.AddComponent<RigidBody2D>([](RigidBody2D& body) { body.SetBodyType(BodyType2D::Static); });
     _physicsRoot = root.GetTransform();
 }
 

@@ -52,7 +52,13 @@ private:
     void OnJointBroken2D(Joint2D&) override { OnJointBroken(0); }
 };
 
-class PhysicsTest : public WorldTest {
+/// What the ears wrote down. A base of its own, so that it outlives the world: switching colliders off as the world
+/// ends still reports exits.
+struct Hearing {
+    std::vector<std::string> heard;
+};
+
+class PhysicsTest : protected Hearing, public WorldTest {
 protected:
     /// Frames of one physics step each.
     void Steps(int count) { Step(count, Time::FixedDelta()); }
@@ -63,8 +69,6 @@ protected:
 
     /// What was heard since the last call.
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
-
-    std::vector<std::string> heard;
 };
 
 }  // namespace Korvel::Testing

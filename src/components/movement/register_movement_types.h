@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvel {
+
+class TypeRegistry;
+
+void RegisterMovementTypes(TypeRegistry& types);
+
+}  // namespace Korvel

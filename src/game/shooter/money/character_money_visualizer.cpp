@@ -1,0 +1,77 @@
+#include "game/shooter/money/character_money_visualizer.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/text_format.h"
+#include "engine/physics3d/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/text/text.h"
+#include "game/shooter/money/money.h"
+
+namespace Korvel::Farlisk {
+
+void MoneyItem::Describe(Fields<MoneyItem>& fields) {
+    fields.Base<Pelgast::AnimatorReusable>()
+        .Add("text", &MoneyItem::text)
+        .Add("postFix", &MoneyItem::postFix)
+        .Add("prefix", &MoneyItem::prefix);
+}
+
+void CharacterMoneyVisualizer::Describe(Fields<CharacterMoneyVisualizer>& fields) {
+    fields.Add("effectAnchors", &CharacterMoneyVisualizer::effectAnchors)
+        .Add("effectRes", &CharacterMoneyVisualizer::effectRes);
+}
+
+bool CharacterMoneyVisualizer::IsThisInteger(float value) {
+    return std::abs(value - std::round(value)) < 1e-5f;
+}
+
+std::string CharacterMoneyVisualizer::PopupText(const std::string& prefix, const std::string& postFix, float amount,
+                                                bool useMoney) {
+    const bool integer = IsThisInteger(amount);
+    const std::string rounded = TextFormat::Number(std::round(amount), "0");
+    if (!useMoney && integer) return prefix + rounded;
+    return prefix + (integer ? rounded : TextFormat::Number(amount, "0.0")) + postFix;
+}
+
+void CharacterMoneyVisualizer::PlayAnimation(int index, float amount, bool useMoney) {
+    if (index < 0 || index >= static_cast<int>(effectRes.size())) return;
+    const Ref<AReusableItem> spawned = effectRes[index].SpawnItem({}, GetTransform());
+    if (!spawned) return;
+    if (index < static_cast<int>(effectAnchors.size()) && effectAnchors[index]) {
+        spawned->GetTransform().SetLocalPosition(effectAnchors[index]->LocalPosition());
+    }
+    const auto item = spawned.As<MoneyItem>();
+    if (item && item->text) item->text->SetText(PopupText(item->prefix, item->postFix, amount, useMoney));
+}
+
+namespace {
+
+void RemoveLooks(Component& volume) {
+    if (const auto renderer = volume.GetComponent<Renderer>()) Destroy(Ref<Object>(renderer.Get()));
+}
+
+}  // namespace
+
+void CollectibleAcquiredLine::OnCreate() {
+    RemoveLooks(*this);
+}
+
+void CollectibleAcquiredLine::OnTriggerBegan(Collider& other) {
+    if (!other.GetSceneObject().HasTag(Money::c_tag)) return;
+    Log::Info("ACQUIREDLINE");
+    if (const auto money = other.GetComponentInParent<Money>()) money->Collect();
+}
+
+void CollectibleFallTrigger::OnCreate() {
+    RemoveLooks(*this);
+}
+
+void CollectibleFallTrigger::OnTriggerBegan(Collider& other) {
+    if (!other.GetSceneObject().HasTag(Money::c_tag)) return;
+    Log::Info("ACQUIRED LINE");
+    if (const auto money = other.GetComponentInParent<Money>()) money->LevelEndFall();
+}
+
+}  // namespace Korvel::Farlisk

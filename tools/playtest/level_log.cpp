@@ -1,0 +1,109 @@
+#include "playtest/level_log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "engine/scene/scene.h"
+#include "frame/context/a_game_context.h"
+#include "frame/flow/menu_manager.h"
+#include "frame/screens/game_hud.h"
+#include "playtest/view.h"
+
+namespace Korvel::Playtest {
+namespace {
+
+/// The value below which `share` of the sorted `values` lie.
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank), values.end());
+    return values[rank];
+}
+
+/// The resident memory of this process, from the system's own account of it; 0 where there is none.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+float Coins() {
+    const Ref<HyperCasualSetup::UI::MenuManager> flow = View::Flow();
+    return flow ? flow->Context()->GameProgressValue().TotalScore() : 0;
+}
+
+}  // namespace
+
+std::string LevelLine::ToJson() const {
+    return fmt::format(
+        R"({{"level": {}, "coinsBefore": {}, "coins": {}, "earned": {}, "damage": {}, "fireRate": {}, "range": {}, )"
+        R"("gates": {}, "batteries": {}, "mergedLevel": {}, "frames": {}, "loadMs": {:.1f}, "frameMsP50": {:.3f}, )"
+        R"("frameMsP99": {:.3f}, "objects": {}, "rssKb": {}}})",
+        level, coinsBefore, coins, earned, damage, fireRate, range, gates, batteries, mergedLevel, frames, loadMs,
+        frameMsP50, frameMsP99, objects, rssKb);
+}
+
+void LevelLog::AfterFrame(Milliseconds spent) {
+    Watch();
+    ++_framesSinceProgress;
+    if (const Ref<HyperCasualSetup::UI::MenuManager> flow = View::Flow(); flow && flow->IsBusy()) _loading += spent;
+    if (_won) return Publish();
+    if (!_player) return;
+    if (!_running && View::WaitingMenu().As<HyperCasualSetup::UI::GameHud>()) OnRunStarted();
+    if (_running) _frameTimes.push_back(spent.count());
+}
+
+void LevelLog::Watch() {
+    if (_watching) return;
+    const Ref<HyperCasualSetup::UI::MenuManager> flow = View::Flow();
+    if (!flow) return;
+    _watching = true;
+    flow->onPlayerCreated +=
+        Unbound([this](auto&, HyperCasualSetup::BaseLevelPlayer& player) { OnLevelStarted(player); });
+}
+
+void LevelLog::OnLevelStarted(HyperCasualSetup::BaseLevelPlayer& player) {
+    _player = player;
+    _running = false;
+    _won = false;
+    _frameTimes.clear();
+    _framesSinceProgress = 0;
+
+    int index = 0;
+    const bool numbered = View::Flow()->TryGetLastOpenedLinearIndex(index);
+    _line = {.level = numbered ? index + 1 : _line.level + 1, .coinsBefore = Coins()};
+    _line.loadMs = std::exchange(_loading, {}).count();
+    player.OnLevelFinish += Unbound([this](HyperCasualSetup::BaseLevelPlayer&, auto params) {
+        if (params.success) OnLevelWon();
+    });
+}
+
+void LevelLog::OnRunStarted() {
+    _running = true;
+    _line.objects = Scene::Current().ObjectCount();
+}
+
+void LevelLog::OnLevelWon() {
+    _won = true;
+    _line.frames = static_cast<int>(_frameTimes.size());
+}
+
+void LevelLog::Publish() {
+    _won = false;
+    _player = nullptr;
+    _line.coins = Coins();
+    _line.frameMsP50 = Percentile(_frameTimes, 0.5);
+    _line.frameMsP99 = Percentile(_frameTimes, 0.99);
+    _line.rssKb = ResidentKilobytes();
+    std::fputs((_line.ToJson() + "\n").c_str(), stdout);
+    std::fflush(stdout);
+    ++_finished;
+    _framesSinceProgress = 0;
+}
+
+}  // namespace Korvel::Playtest

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace Korvel::HyperCasualSetup {
+class BaseLevelPlayer;
+}
+
+namespace Korvel::Playtest {
+
+/// What one finished level showed, as one JSON line.
+struct LevelLine {
+    std::string ToJson() const;
+
+    int level = 0;  ///< From 1.
+    float coinsBefore = 0;
+    float coins = 0;
+    float earned = 0;
+    float damage = 0;
+    float fireRate = 0;
+    float range = 0;
+    int gates = 0;
+    int batteries = 0;
+    int mergedLevel = 0;
+    int frames = 0;
+    double loadMs = 0;
+    double frameMsP50 = 0;
+    double frameMsP99 = 0;
+    int objects = 0;
+    long rssKb = 0;
+};
+
+/// Follows the game from level to level, and writes a line for each level won. Told about every frame, it measures
+/// loading as the frames in which the flow was busy, and a level's frames from its start to its end.
+class LevelLog {
+public:
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
+    /// Call after each frame, with how long it took to run, drawing aside.
+    void AfterFrame(Milliseconds spent);
+
+    int FinishedLevels() const { return _finished; }
+    /// Frames since a level last started or was won.
+    int FramesSinceProgress() const { return _framesSinceProgress; }
+    /// The number of the level in play, or of the last one.
+    int CurrentLevel() const { return _line.level; }
+
+private:
+    void Watch();
+    void OnLevelStarted(HyperCasualSetup::BaseLevelPlayer& player);
+    void OnRunStarted();
+    void OnLevelWon();
+    void Publish();
+
+    bool _watching = false;
+    Ref<HyperCasualSetup::BaseLevelPlayer> _player;
+    bool _running = false;
+    bool _won = false;
+    LevelLine _line;
+    Milliseconds _loading{};
+    std::vector<double> _frameTimes;
+    int _finished = 0;
+    int _framesSinceProgress = 0;
+};
+
+}  // namespace Korvel::Playtest
