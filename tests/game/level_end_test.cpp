@@ -31,14 +31,14 @@ public:
     }
 };
 
-/// The default end at z 15, with a coin of 5 that waits at z 22 for the end line.
+/// The default end at z 15, with a coin that waits at z 22 for the end line.
 constexpr std::string_view EndComponents = R"(
     "end": {"type": "LevelEndComponent", "res": "end/level", "position": [0, 0, 15], "incrementalItemSet": "end/items",
             "incomeValue": {"index": 0, "value": 0.5}, "rangeValue": {"index": 1, "value": 0.25},
             "incrementalMenuRef": "end/upgrades"},
     "coin": {"type": "MoneyComponent", "res": "end/coin", "isLevelEnd": true, "position": [0, 0, 22]})";
 
-void AddEndAssets(AssetStore& assets) {
+void AddEndAssets(AssetStore& assets, float coinValue = 5) {
     assets.Types().Add<EndLineTrigger>("EndLineTrigger");
     assets.AddText("end/countdown", R"({"LevelEndMenu": {"_countdownMin": 3, "_countdownMultiplier": 0.5,
             "_remainingSecondsPrefix": "<", "_remainingSecondsSuffix": ">", "_remainingSecondsText": "#Time"},
@@ -46,8 +46,9 @@ void AddEndAssets(AssetStore& assets) {
     assets.AddText("end/level", R"({"LevelEnd": {"_levelEndMenuRef": "end/countdown"},
         "children": {"Line": {"position": [0, 1, 0], "BoxCollider": {"isTrigger": true, "size": [8, 3, 0.5]},
                               "EndLineTrigger": {}}}})");
-    assets.AddText("end/coin", R"({"tag": "Money", "Money": {"money": 5, "speed": 5},
-                                   "SphereCollider": {"isTrigger": true, "radius": 0.3}})");
+    assets.AddText("end/coin", fmt::format(R"({{"tag": "Money", "Money": {{"money": {}, "speed": 5}},
+                                               "SphereCollider": {{"isTrigger": true, "radius": 0.3}}}})",
+                                           coinValue));
     assets.AddText("end/items", R"({"type": "ItemSet", "stackable": true,
                                     "items": [{"name": "Income", "cost": 1}, {"name": "Range", "cost": 1}]})");
     assets.AddText("end/upgrades", R"({"IncrementalMenu": {"itemCount": 0}})");
@@ -148,7 +149,7 @@ TEST_F(LevelEndTest, OtherRunnersAndOtherInputsAreIgnored) {
 class LevelEndGameTest : public Testing::GameTest {
 protected:
     LevelEndGameTest() : GameTest(RegisterGameTypes) {
-        AddEndAssets(Assets());
+        AddEndAssets(Assets(), 6.2f);
         Assets().AddText("road/straight", R"({
             "BasicRoadPiece": {"endPoints": [{"rotation": [0, 180, 0]}, {"position": [0, 0, 10]}]},
             "children": {"Floor": {"position": [0, -0.5, 5], "BoxCollider": {"size": [20, 1, 10]}}}})");
@@ -211,9 +212,14 @@ TEST_F(LevelEndGameTest, BoughtUpgradesWorkFromTheStartAndTheUpgradeMenuWinsTheL
     Settle();
     const auto gameOver = Top<HyperCasualSetup::UI::GameOverMenu>();
     ASSERT_TRUE(gameOver);
-    // The coin was worth 5 with the income bonus of 2.
-    EXPECT_EQ(gameOver->GetTransform().Find("Score/Text")->GetComponent<UI::Text>()->GetText(), "10");
-    EXPECT_FLOAT_EQ(Progress().TotalScore(), 10);
+    // The coin was worth 6.2 with the income bonus of 2, and the screen shows whole coins.
+    EXPECT_EQ(gameOver->GetTransform().Find("Score/Text")->GetComponent<UI::Text>()->GetText(), "12");
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), 12.4f);
+
+    const Ref<HyperCasualSetup::UI::IncrementalMenu> shown = menu;
+    Flow().OpenNextLevel(Flow().TopMenu());
+    Settle();
+    ASSERT_TRUE(RunUntil([&] { return !shown; }, 5)) << "The menu outlived its level.";
 }
 
 TEST_F(LevelEndGameTest, TheUpgradeMenuWaitsUntilTheHeadsUpDisplayIsOnTop) {

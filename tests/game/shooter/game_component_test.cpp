@@ -6,6 +6,10 @@
 namespace Korvel::Shooter::Testing {
 namespace {
 
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
 class GameComponentTest : public ShooterTest {
 protected:
     GameComponentTest() {
@@ -66,6 +70,14 @@ TEST_F(GameComponentTest, WithRunAsPressedTheRunnerWaitsForAFinger) {
     Run();
     RunFor(1);
     EXPECT_NEAR(RunnerZ(), 5, 0.2f);
+}
+
+TEST_F(GameComponentTest, TheLevelsStartAndFailureAreReported) {
+    PlayLevel();
+    EXPECT_THAT(Messages(), Contains("telemetry start: 1 level0"));
+    EXPECT_THAT(Messages(), Not(Contains(HasSubstr("telemetry fail"))));
+    FinishLevel(false);
+    EXPECT_THAT(Messages(), Contains("telemetry fail: 1 level0"));
 }
 
 TEST_F(GameComponentTest, OneCameraIsActiveAtATimeAndShakesMoveTheDefaultOne) {
