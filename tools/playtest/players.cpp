@@ -12,6 +12,7 @@
 #include "game/shooter/factory/battery_factory.h"
 #include "game/shooter/factory/factory_cable.h"
 #include "game/shooter/gates/gate.h"
+#include "game/shooter/gates/lamb.h"
 #include "game/shooter/gates/obstacle.h"
 #include "game/shooter/money/money.h"
 #include "playtest/view.h"
@@ -81,7 +82,7 @@ private:
     }
 
     /// The side offset to run at: in the factory along the best cable in reach; else through the best gate ahead,
-    /// else to the battery or coin nearest ahead, but never into a barrier.
+    /// else behind the battery, dark lantern or coin nearest ahead, but never into a barrier.
     static float ChooseSide(const Runner::RunnerController& runner) {
         if (const std::optional<float> cable = CableSide(runner)) return *cable;
         float side = runner.SideOffset();
@@ -97,6 +98,9 @@ private:
         if (bestGate == 0) {
             for (const auto& [group, at] : Ahead<Shooter::BatteryController>(runner, GateSight)) {
                 if (!group->IsSent() && at.ahead < nearest) nearest = at.ahead, side = at.side;
+            }
+            for (const auto& [lantern, at] : Ahead<Shooter::Lamb>(runner, GateSight)) {
+                if (lantern->IsActive() && at.ahead < nearest) nearest = at.ahead, side = at.side;
             }
             for (const auto& [coin, at] : Ahead<Farlisk::Money>(runner, PickupSight)) {
                 if (at.ahead < nearest) nearest = at.ahead, side = at.side;
