@@ -2,6 +2,8 @@
 
 #include "economy/ads/register_types.h"
 #include "economy/analytics/register_types.h"
+#include "economy/energy/register_types.h"
+#include "economy/market/register_types.h"
 #include "economy/upgrades/register_types.h"
 #include "frame/register_types.h"
 
@@ -12,6 +14,8 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     HyperCasualSetup::RegisterUpgradeTypes(types);
     Telemetry::RegisterTelemetryTypes(types);
     Ads::RegisterAdTypes(types);
+    HyperCasualSetup::UI::CategorizedMarket::RegisterMarketTypes(types);
+    HyperCasualSetup::LevelEnergySystem::RegisterEnergyTypes(types);
 }
 
 }  // namespace Korvel
