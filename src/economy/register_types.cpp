@@ -4,6 +4,7 @@
 #include "economy/analytics/register_types.h"
 #include "economy/energy/register_types.h"
 #include "economy/market/register_types.h"
+#include "economy/shop/register_types.h"
 #include "economy/upgrades/register_types.h"
 #include "frame/register_types.h"
 
@@ -16,6 +17,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     Ads::RegisterAdTypes(types);
     HyperCasualSetup::UI::CategorizedMarket::RegisterMarketTypes(types);
     HyperCasualSetup::LevelEnergySystem::RegisterEnergyTypes(types);
+    HyperCasualSetup::UI::FlatShop::RegisterShopTypes(types);
 }
 
 }  // namespace Korvel
