@@ -9,6 +9,13 @@
 #include "devtools/debug_menu/debug_menu_remote_override.h"
 #include "devtools/debug_menu/git_commit_version.h"
 #include "devtools/debug_menu/log_viewer.h"
+#include "devtools/harness/camera_group_algorithm_test.h"
+#include "devtools/harness/fps_scrambler.h"
+#include "devtools/harness/rotation_test.h"
+#include "devtools/harness/start_menu_test_component.h"
+#include "devtools/harness/trigger_reporter.h"
+#include "devtools/harness/unmanaged_dictionary_tests.h"
+#include "devtools/utilities/placeholders.h"
 #include "economy/register_types.h"
 #include "engine/core/fields/type_registry.h"
 #include "kits/register_types.h"
@@ -29,12 +36,24 @@ void RegisterDebugMenuTypes(TypeRegistry& types) {
         .Add<LogViewer>("LogViewer");
 }
 
+void RegisterHarnessTypes(TypeRegistry& types) {
+    types.Add<Test::UnmanagedDictionaryTests>("UnmanagedDictionaryTests")
+        .Add<Test::CameraGroupAlgorithmTest>("CameraGroupAlgorithmTest")
+        .Add<StateMachineAI::TriggerReporter>("TriggerReporter")
+        .Add<StateMachineAI::TriggerReporter::TriggerSniffer>("TriggerSniffer")
+        .Add<Test::StartMenuTestComponent>("StartMenuTestComponent")
+        .Add<RotationTest>("RotationTest")
+        .Add<Test::FPSScrambler>("FPSScrambler")
+        .Add<MoneyIncrementModule>("MoneyIncrementModule");
+}
+
 }  // namespace
 
 void RegisterDevtoolsTypes(TypeRegistry& types) {
     RegisterEconomyTypes(types);
     RegisterKitTypes(types);
     RegisterDebugMenuTypes(types);
+    RegisterHarnessTypes(types);
 }
 
 }  // namespace Korvel

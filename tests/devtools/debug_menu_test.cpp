@@ -1,5 +1,6 @@
 #include "devtools/debug_menu/debug_menu.h"
 
+#include "devtools/debug_menu/debug_menu_ads_operation.h"
 #include "devtools/debug_menu/debug_menu_remote_override.h"
 #include "devtools/debug_menu/log_viewer.h"
 #include "devtools/register_types.h"
@@ -14,6 +15,7 @@
 #include "support/finger.h"
 #include "support/game_test.h"
 #include "support/local_web_server.h"
+#include "support/recording_services.h"
 
 namespace Korvel::DebugMenu {
 namespace {
@@ -141,6 +143,11 @@ TEST_F(DebugMenuGame, TheGestureOpensTheMenuWhosePagesChangeLevelAndMoney) {
     EXPECT_EQ(NextToPlay(), 0);
 
     auto& number = Named<UI::TextField>("LevelNumber");
+    EXPECT_EQ(number.GetText(), "1");
+    const Ref playing = Flow().CurrentPlayer();
+    Press("GoTo");
+    EXPECT_EQ(Flow().CurrentPlayer(), playing) << "Going to the level that is playing opened it again.";
+
     for (const auto& [typed, button, shown] :
          {std::tuple{"1", "Minus", "1"}, {"3", "Plus5", "8"}, {"x", "Plus", "x"}}) {
         number.SetText(typed);
@@ -160,8 +167,11 @@ TEST_F(DebugMenuGame, TheGestureOpensTheMenuWhosePagesChangeLevelAndMoney) {
         Menu().Show();
     }
     const float coins = Progress().TotalScore();
+    int scoreChanges = 0;
+    Player().OnScoreChange += Unbound([&] { ++scoreChanges; });
     Tap("AddMillion");
     EXPECT_EQ(Progress().TotalScore(), coins + 1'000'000);
+    EXPECT_EQ(scoreChanges, 2) << "The level's score displays were not refreshed.";
 
     Tap("Finish");
     EXPECT_TRUE(Player().IsFinished());
@@ -234,7 +244,27 @@ TEST_F(DebugMenuGame, TheLogViewerTakesThePlaceOfTheMenuUntilItCloses) {
     }
 }
 
-class RemoteOverride : public DebugMenuGame {
+TEST_F(DebugMenuGame, TheAdSwitchesStartOnAndFlipWithEachPress) {
+    RecordingServices services;
+    BootWithMenu();
+    Menu().Show();
+    EXPECT_TRUE(DebugMenuAdsOperation::GetAdsState(Game()));
+
+    std::vector<std::string> labels;
+    for (const char* button : {"Inter", "Inter", "Banner", "Banner"}) {
+        Tap(button);
+        labels.push_back(Named<UI::Text>(button).GetText());
+        if (labels.size() == 1) {
+            EXPECT_FALSE(DebugMenuAdsOperation::GetAdsState(Game()));
+        }
+    }
+    EXPECT_THAT(labels, testing::ElementsAre("Show inter", "Hide inter", "Show banner", "Hide banner"));
+    EXPECT_THAT(services.ads.calls, testing::ElementsAre("LoadInterstitial", "HideBanner", "LoadBanner(true)"));
+    EXPECT_TRUE(DebugMenuAdsOperation::GetAdsState(Game()));
+}
+
+/// Requests run on threads of their own.
+class RemoteOverrideThreaded : public DebugMenuGame {
 protected:
     /// The shipped menu, with the addresses of `server`.
     std::string MenuOf(const LocalWebServer& server) const {
@@ -266,7 +296,7 @@ protected:
                                  {"/sets/hard%20mode", {R"({"DefaultLevelEnd": 2})"}}}};
 };
 
-TEST_F(RemoteOverride, AnAppliedSetIsInForceFromTheNextStartUntilReset) {
+TEST_F(RemoteOverrideThreaded, AnAppliedSetIsInForceFromTheNextStartUntilReset) {
     BootWithMenu(MenuOf(server));
     UI::Dropdown& names = OpenMenu();
     EXPECT_THAT(names.Options(), testing::ElementsAre("broken", "hard mode"));
@@ -293,7 +323,7 @@ TEST_F(RemoteOverride, AnAppliedSetIsInForceFromTheNextStartUntilReset) {
     EXPECT_EQ(LevelEnd(), 0);
 }
 
-TEST_F(RemoteOverride, WithoutNamesOrWithABadStoredSetNothingChanges) {
+TEST_F(RemoteOverrideThreaded, WithoutNamesOrWithABadStoredSetNothingChanges) {
     World::Get<Preferences>().SetString("save_overridedRemoteSet", "[1, 2]");
     const LocalWebServer silent{{}};
     BootWithMenu(MenuOf(silent));

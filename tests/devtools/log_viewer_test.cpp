@@ -74,7 +74,9 @@ TEST_F(LogViewerTest, RowsAreAddedOnlyWhileOpenAndPointAtTheirOwnMessage) {
     EXPECT_EQ(viewer->stackTraceText->GetText(), "");
 }
 
-TEST_F(LogViewerTest, MessagesFromOtherThreadsArriveInOrderOnTheMainThread) {
+using LogViewerThreaded = LogViewerTest;
+
+TEST_F(LogViewerThreaded, MessagesFromOtherThreadsArriveInOrderOnTheMainThread) {
     viewer->Open();
     std::jthread([] {
         for (int i = 0; i < 3; ++i) Log::Info("worker {}", i);

@@ -64,8 +64,9 @@ void DebugMenuLevelOperation::Init(DebugMenu& debugMenu) {
 
 void DebugMenuLevelOperation::LevelUp() {
     const LevelOperands game(_menu->Context());
-    Core::LevelId id = game ? game.flow->LastOpenedId() : Core::LevelId();
-    if (!game || !game.levels->TryIncreaseLevel(id)) return;
+    if (!game) return;
+    Core::LevelId id = game.flow->LastOpenedId();
+    if (!game.levels->TryIncreaseLevel(id)) return;
     SaveNextLevel(id);
     SafePlayLevel(_menu->Context(), id);
 }

@@ -8,10 +8,13 @@
 
 namespace AutoDiscovery {
 
+/// A server silent for longer leaves the list.
+inline constexpr std::chrono::seconds DefaultServerTimeout{5};
+
 struct ClientSettings {
     std::string broadcastAddress = "255.255.255.255";
     std::chrono::milliseconds probeInterval{2000};
-    std::chrono::milliseconds serverTimeout{5000};  ///< A server silent for longer leaves the list.
+    std::chrono::milliseconds serverTimeout = DefaultServerTimeout;
 };
 
 /// Finds the servers of one kind on the local network by broadcasting probes, and keeps a list of those that answer.
@@ -21,6 +24,8 @@ struct ClientSettings {
 class Client {
 public:
     using ServerList = std::vector<ServerData>;
+
+    static constexpr std::chrono::seconds ServerTimeout = DefaultServerTimeout;
 
     /// The engine's `Event` belongs to the main thread; this one is safe to use from any.
     class ServersEvent {

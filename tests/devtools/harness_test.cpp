@@ -1,0 +1,151 @@
+#include "devtools/harness/camera_group_algorithm_test.h"
+#include "devtools/harness/fps_scrambler.h"
+#include "devtools/harness/start_menu_test_component.h"
+#include "devtools/harness/unmanaged_dictionary_tests.h"
+#include "devtools/register_types.h"
+#include "engine/assets/scene_load.h"
+#include "engine/render/texture.h"
+#include "frame/screens/level_start_menu.h"
+#include "support/game_test.h"
+
+namespace Korvel::Test {
+namespace {
+
+using namespace Testing;
+using testing::Contains;
+using testing::HasSubstr;
+
+class Harnesses : public WorldTest {
+protected:
+    Harnesses() : WorldTest(RegisterDevtoolsTypes) {}
+
+    /// The messages after the first `since` that contain `part`.
+    std::vector<std::string> MessagesWith(std::string_view part, std::size_t since = 0) const {
+        std::vector<std::string> found;
+        for (std::size_t i = since; i < Messages().size(); ++i) {
+            if (Messages()[i].find(part) != std::string::npos) found.push_back(Messages()[i]);
+        }
+        return found;
+    }
+};
+
+TEST_F(Harnesses, TheirSceneReportsTriggersPaintsOnceAndSpinsBothWays) {
+    LoadScene("samples/devtools/harnesses");
+    Step();
+    const auto& weights = *Scene::FindComponent<CameraGroupAlgorithmTest>();
+    const int painted = weights.Picture()->Version();
+    EXPECT_GT(painted, 0);
+    EXPECT_FALSE(weights.update);
+
+    RunFor(6);
+    EXPECT_EQ(weights.Picture()->Version(), painted);
+    EXPECT_THAT(MessagesWith("collider: "),
+                testing::ElementsAre("activate inside collider: true, true", "deactivate inside collider: false, false",
+                                     "spawn inside collider: true, true", "destroy inside collider: false"));
+    EXPECT_THAT(MessagesWith("standart"),
+                testing::ElementsAre("standart enter: true, true", "standart exit: true, true"));
+
+    const Quaternion byPhysics = Scene::FindObject("ByPhysics")->GetTransform().Rotation();
+    const Quaternion byHand = Scene::FindObject("ByHand")->GetTransform().Rotation();
+    EXPECT_NE(byHand, Quaternion::Identity());
+    EXPECT_GT(std::abs(Quaternion::Dot(byPhysics, byHand)), 0.99f);
+
+    const auto& scrambler = *Scene::FindComponent<FPSScrambler>();
+    EXPECT_FLOAT_EQ(scrambler.fpsWaveCurve.Evaluate(1.25f), scrambler.fpsWaveCurve.Evaluate(0.25f));
+}
+
+TEST_F(Harnesses, TheDictionaryRunPassesEveryCheckAndSaysSo) {
+    LoadScene("samples/devtools/harnesses");
+    auto& tests = *Scene::FindComponent<UnmanagedDictionaryTests>();
+    tests.Add(1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Dict is null!"));
+
+    const std::size_t start = Messages().size();
+    EXPECT_TRUE(tests.AutoTest());
+    EXPECT_THAT(MessagesWith("FAIL", start), testing::IsEmpty());
+    EXPECT_EQ(MessagesWith(std::string(UnmanagedDictionaryTests::PASS), start).size(), 8 + 8 + 1);
+    EXPECT_EQ(Messages().back(),
+              "<color=red> ❤❤❤ </color><b><color=yellow>ALL TESTS:</color><color=green> PASS "
+              "</color></b><color=red> ❤❤❤ </color>");
+    EXPECT_EQ(MessagesWith("expected: ", start).size(), 2000);
+
+    tests.key = {3, 3};
+    const std::size_t single = Messages().size();
+    tests.Contains();
+    tests.Remove();
+    tests.Remove();
+    EXPECT_THAT(MessagesWith("Key: x:3y:3", single),
+                testing::ElementsAre(HasSubstr("return:<color=green> TRUE"), HasSubstr("result:<color=green> TRUE"),
+                                     HasSubstr("result:<color=red> FALSE")));
+}
+
+TEST_F(Harnesses, TheWeightingAlgorithmsBlendTheValuesOfThePoints) {
+    const auto weights = Spawn<CameraGroupAlgorithmTest>(
+        R"({"CameraGroupAlgorithmTest": {"simulationSize": 4, "points": [[0, 0, 0], [10, 0, 1], [20, 0, 0]]}})");
+    weights->UpdateSelectedIndexes({12, 0}, 5);
+    EXPECT_THAT(weights->SelectedIndexes(), testing::ElementsAre(1, 2, 0));
+    EXPECT_EQ(weights->Nearest({12, 0}), -1);
+
+    struct Case {
+        int algorithm;
+        int nearestCount;
+        int x, y;
+        float value;
+    };
+    for (const Case& each :
+         std::initializer_list<Case>{{0, 1, 4, 0, 0},                      // the nearest alone
+                                     {0, 2, 5, 0, 0.5f},                   // halfway between two
+                                     {0, 3, 10, 0, 1},                     // at a point, its value
+                                     {0, 3, 10, 10, std::sqrt(2.0f) - 1},  // nearer to the middle one
+                                     {1, 1, 2, 0, 0.2f},                   // along the nearest two
+                                     {1, 1, -10, 0, -1},                   // and beyond them, unclamped
+                                     {7, 2, 5, 0, 0.5f},                   // an unknown algorithm is the first
+                                     {2, 1, 5, 0, 0.5f},                   // chained from the nearest
+                                     {3, 1, 10, 0, 1}}) {                  // along the lines from the nearest
+        weights->algorithmIndex = each.algorithm;
+        weights->nearestPointCount = each.nearestCount;
+        EXPECT_NEAR(weights->Sample(each.x, each.y), each.value, 1e-5f)
+            << each.algorithm << " at " << each.x << ", " << each.y;
+    }
+
+    weights->update = true;
+    Step();
+    EXPECT_EQ(weights->Picture()->GetPixel(0, 0), Color(0, 0, 0, 1));
+}
+
+class StartMenuHarness : public GameTest {
+protected:
+    StartMenuHarness() : GameTest(RegisterDevtoolsTypes) {}
+
+    void BootWithDelay(float delay) {
+        Boot({.levels = {fmt::format(R"({{"test": {{"type": "StartMenuTestComponent", "subscribeDelay": {},
+                                          "connections": "0 -> probe"}}, "probe": {{"type": "Probe"}}}})",
+                                     delay)},
+              .flow = {{"extraMenus", R"([{"LevelStartMenu": {}}])"}}});
+    }
+
+    Ref<HyperCasualSetup::UI::LevelStartMenu> StartMenu() const { return Top<HyperCasualSetup::UI::LevelStartMenu>(); }
+};
+
+TEST_F(StartMenuHarness, OpensTheStartMenuAndSignalsWhenTheLevelStarts) {
+    BootWithDelay(0.5f);
+    EXPECT_FALSE(StartMenu());
+    RunFor(0.6f);
+    Settle();
+    ASSERT_TRUE(StartMenu());
+
+    EXPECT_TRUE(StartMenu()->PlayGame());
+    Settle();
+    EXPECT_THAT(Placed<Probe>().Inputs(), testing::ElementsAre(0));
+}
+
+TEST_F(StartMenuHarness, AStoppedWaitNeverOpensTheMenu) {
+    BootWithDelay(0.5f);
+    Player().FixedRoutineManager().StopAllRoutines();
+    RunFor(1);
+    EXPECT_FALSE(StartMenu());
+    EXPECT_THAT(Placed<Probe>().Inputs(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Korvel::Test
