@@ -4,6 +4,7 @@
 #include "frame/screens/game_over_menu.h"
 #include "frame/screens/main_menu.h"
 #include "frame/screens/pause_menu.h"
+#include "frame/selection/level_select_menu.h"
 
 namespace Korvel::HyperCasualSetup::UI {
 
@@ -34,7 +35,16 @@ Ref<MainMenu> MenuManager::PrepareMainMenu() {
 }
 
 Ref<BaseMenu> MenuManager::PrepareLevelSelectMenu() {
-    return levelSelectMenu.Instance();
+    const Ref<LevelSelectMenu> menu = levelSelectMenu.Instance().As<LevelSelectMenu>();
+    if (!menu) return levelSelectMenu.Instance();
+    // A locked level keeps its button, but a tap on it opens nothing; `TryOpenLevel` itself opens any level.
+    menu->onLevelSelected = Bind(this, [this](Core::LevelId id) {
+        const AGameContext& context = *_gameContext;
+        return context.GameProgressValue().IsUnlocked(*context.GetLevelData(), id, context) && TryOpenLevel(id);
+    });
+    menu->onBackPressed = Bind(this, &MenuManager::LevelMenuBack);
+    menu->SetParameters(*_gameContext);
+    return menu;
 }
 
 Ref<BaseMenu> MenuManager::PrepareMarket() {

@@ -12,6 +12,7 @@
 #include "frame/screens/level_start_menu.h"
 #include "frame/screens/main_menu.h"
 #include "frame/screens/pause_menu.h"
+#include "frame/selection/level_select_menu.h"
 
 namespace Korvel::HyperCasualSetup {
 
@@ -27,7 +28,10 @@ void RegisterFlowTypes(TypeRegistry& types) {
         .Add<UI::GameOverMenu>("GameOverMenu")
         .Add<UI::LevelStartMenu>("LevelStartMenu")
         .Add<UI::LevelFailMenu>("LevelFailMenu")
-        .Add<UI::GenericMenu>("GenericMenu");
+        .Add<UI::GenericMenu>("GenericMenu")
+        .Add<UI::LevelSelectMenu>("LevelSelectMenu")
+        .Add<UI::WorldSelectPanel>("WorldSelectPanel")
+        .Add<UI::LevelElement>("LevelElement");
 }
 
 }  // namespace Korvel::HyperCasualSetup
