@@ -3,6 +3,7 @@
 #include "economy/ads/register_types.h"
 #include "economy/analytics/register_types.h"
 #include "economy/energy/register_types.h"
+#include "economy/gifts/register_types.h"
 #include "economy/market/register_types.h"
 #include "economy/shop/register_types.h"
 #include "economy/upgrades/register_types.h"
@@ -18,6 +19,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     HyperCasualSetup::UI::CategorizedMarket::RegisterMarketTypes(types);
     HyperCasualSetup::LevelEnergySystem::RegisterEnergyTypes(types);
     HyperCasualSetup::UI::FlatShop::RegisterShopTypes(types);
+    HyperCasualSetup::UI::RegisterGiftTypes(types);
 }
 
 }  // namespace Korvel
