@@ -2,6 +2,7 @@
 
 #include "economy/ads/register_types.h"
 #include "economy/analytics/register_types.h"
+#include "economy/challenges/register_types.h"
 #include "economy/energy/register_types.h"
 #include "economy/gifts/register_types.h"
 #include "economy/market/register_types.h"
@@ -20,6 +21,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     HyperCasualSetup::LevelEnergySystem::RegisterEnergyTypes(types);
     HyperCasualSetup::UI::FlatShop::RegisterShopTypes(types);
     HyperCasualSetup::UI::RegisterGiftTypes(types);
+    HyperCasualSetup::UI::ChallengeSystem::RegisterChallengeTypes(types);
 }
 
 }  // namespace Korvel
