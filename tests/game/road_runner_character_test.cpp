@@ -1,5 +1,6 @@
 #include "game/runner/character/road_runner_character.h"
 
+#include "engine/physics/finite.h"
 #include "engine/physics3d/character_capsule.h"
 #include "game/runner_test.h"
 #include "geometry/paths/axis.h"
@@ -115,6 +116,22 @@ TEST_F(RoadRunnerCharacterTest, AWalkingCharacterForgetsAVelocityChangeInAPaused
     Step(1, 0);
     EXPECT_EQ(runner.Body()->Position(), before);
     EXPECT_THAT(runner.Body()->Velocity(), IsNear(capsule));
+}
+
+TEST_F(RoadRunnerCharacterTest, TheJumpRisesAlongItsCurveAndAPausedStepLeavesItWhereItIs) {
+    Assets().AddText("jumping", R"({"template": "walking", "RoadRunnerCharacter": {"jumpModule": {
+        "jumpCurve": [[0, 0], [0.5, 1]], "maxJumpHeight": 2}}})");
+    RoadRunnerCharacter& runner = PlayCharacter("jumping");
+    RunFor(0.5f);
+    ASSERT_TRUE(runner.OnGround());
+    runner.input.UpdateJump(true);
+    Vector3 place = runner.Body()->Position();
+    runner.jumpModule.Update(runner, place, 0);
+    EXPECT_TRUE(IsFinite(place));
+    Step(6);
+    place = runner.Body()->Position();
+    runner.jumpModule.Update(runner, place, 0.02f);
+    EXPECT_GT(place.y, runner.Body()->Position().y);
 }
 
 TEST_F(RoadRunnerCharacterTest, WithoutABodyItNeverMoves) {

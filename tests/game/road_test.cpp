@@ -62,11 +62,33 @@ TEST_F(RoadGeneratorTest, AnEmptyRoadHasOnlyItsRootAndABadOneIsRefused) {
     EXPECT_TRUE(Scene::FindObject("road temp"));
     const RoadTracker tracker = Road().NewTracker();
     EXPECT_EQ(tracker.CurrentItemIndex(), -1);
+    EXPECT_EQ(tracker.AproximateProgress(), 0);
 
     LoadLevel(R"({"type": "Level", "components": {
         "road": {"type": "RoadGeneratorComponent", "prefabReferences": ["road/straight"], "items": [0, 1]}}})");
     Step(3);
     EXPECT_THAT(TakeErrors(), ::testing::Contains(::testing::HasSubstr("must name one of its templates")));
+}
+
+TEST_F(RoadGeneratorTest, ALinePieceEndsOnItsLinesEndsAndATurnTurnsTheRoad) {
+    Assets().AddText("road/line", R"({"Line3DRoadPiece": {"line": "#Line"}, "children": {"Line": {"Line3D": {
+        "mesh": {"plane": [2, 1]}, "path": {"points": [{"position": [0, 0, -5], "rightControl": [0, 0, -2]},
+                                                       {"position": [0, 0, 5], "leftControl": [0, 0, 2]}]}}}}})");
+    Assets().AddText("road/turn", R"({"Line3DRoadPiece": {"line": "#Line", "simpleSetup":
+        {"enabled": true, "length": 10, "turnDegree": 90}}, "children": {"Line": {"Line3D": {"mesh": {"plane": [2, 1]}}}}})");
+    Play(R"({"road": {"type": "RoadGeneratorComponent", "prefabReferences": ["road/line", "road/turn"],
+                      "items": [0, 1, 0]}})");
+    EXPECT_THAT(ItemPosition(0), IsNear(Vector3(0, 0, 5)));
+    RoadItemEnumerator walk = Road().NewItemEnumerator();
+    walk.MoveNext();
+    EXPECT_THAT(walk.Current().position, IsNear(Vector3(0, 0, 10)));
+    walk.MoveNext();
+    EXPECT_THAT(walk.Current().Forward(), IsNear(Vector3::Right()));
+    walk.MoveNext();
+    EXPECT_THAT(walk.Current().Forward(), IsNear(Vector3::Right()));
+
+    RoadTracker tracker(Road(), 2, 1);
+    EXPECT_THAT(tracker.Current().position, IsNear(walk.Current().position));
 }
 
 TEST(RoadCurveTest, HandlesReachTheirShareOfTheDistance) {

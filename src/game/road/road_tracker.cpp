@@ -41,6 +41,7 @@ float RoadTracker::CurrentPercentage() const {
 }
 
 float RoadTracker::AproximateProgress() const {
+    if (_currentItem == NoItem) return 0;
     const float withinPiece = SegmentsPassed() / static_cast<float>(_enumerator.PointCount());
     return (withinPiece + static_cast<float>(_currentItem)) / static_cast<float>(roadGenerator->ItemCount());
 }

@@ -33,7 +33,7 @@ public:
     Vector3 CurrentSecondDerivative() const { return _enumerator.CurrentSecondDerivative(); }
     /// Of the current piece, from 0 to 1.
     float CurrentPercentage() const;
-    /// Of the whole road, roughly: it jumps ahead between pieces and never reaches 1.
+    /// Of the whole road, roughly: it jumps ahead between pieces and never reaches 1. 0 on a road without pieces.
     float AproximateProgress() const;
 
     // Every move stops at an end of the road, and then returns false.

@@ -17,6 +17,7 @@ void GameComponentBasicRunnerData::Describe(Fields<GameComponentBasicRunnerData>
 void GameComponentBasicRunnerData::Start(const InitArgs& args) {
     _player = args.player.As<HyperCasualSetup::BaseLevelPlayer>();
     args.player->SetExtra(std::string(GameComponentBasicRunner::c_key), this);
+    if (_player) _telemetryModule.TrackLevel(*_player, true);
     args.player->FixedRoutineManager().DoAction(Bind(this, &GameComponentBasicRunnerData::LateStart));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "economy/analytics/telemetry_module.h"
 #include "level/model/component_definition.h"
 #include "level/model/component_roles.h"
 
@@ -20,6 +21,7 @@ class RunnerController;
 namespace Korvel::BasicRunner {
 
 /// The game of a plain runner: after the level's start menu, it steers the runner by a swipe control and runs it on.
+/// The level's start and result go to the analytics.
 class GameComponentBasicRunnerData final : public Core::WiredComponent {
 public:
     enum Output { AskForRunner = 0 };
@@ -40,6 +42,7 @@ public:
     bool runAsPressed = false;  ///< It runs only while a finger is down.
 
 private:
+    Telemetry::TelemetryModule _telemetryModule;
     Ref<UI::SwipeNavigationControl> _controls;
     Ref<Runner::RunnerController> _character;
     Ref<HyperCasualSetup::BaseLevelPlayer> _player;

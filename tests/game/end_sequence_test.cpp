@@ -1,0 +1,165 @@
+#include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
+#include "frame/levels/base_level_player.h"
+#include "game/end_sequence/runner_end_sequence_collectable.h"
+#include "game/end_sequence/runner_end_sequence_component.h"
+#include "game/end_sequence/runner_end_sequence_menu.h"
+#include "game/end_sequence/runner_end_sequence_win_sequence.h"
+#include "game/shooter/money/money.h"
+#include "game/shooter_level_test.h"
+
+namespace Korvel::Runner {
+namespace {
+
+using Testing::IsNear;
+
+class EndSequenceTest : public Testing::ShooterLevelTest {
+protected:
+    EndSequenceTest() {
+        Assets().AddText("end/wall", R"({"BoxCollider": {"isTrigger": true, "size": [1, 2, 0.5], "center": [0, 1, 0]},
+            "RunnerEndSequenceCollectable": {"collider": ".", "text": {"amountText": "#Label"}},
+            "children": {"Label": {"Text": {}}}})");
+        Assets().AddText("end/coin", R"({"Money": {}, "SphereCollider": {"isTrigger": true, "radius": 0.3}})");
+        Assets().AddText("end/end", "{}");
+        Assets().AddText("end/car", R"({"BoxCollider": {"isTrigger": true, "size": [8, 2, 1], "center": [0, 1, 0]},
+            "TriggerCallbacks": {}, "RunnerEndSequenceWinSequence": {"carTriggerCallback": ".", "menu": "#Bar"},
+            "children": {"Bar": {"RunnerEndSequenceMenu": {"percentageText": "."}, "Text": {}}}})");
+    }
+
+    /// An end at z 10 with these rows, and the win car at `carZ`.
+    RunnerEndSequenceComponentData& PlayEnd(std::string_view lines, std::string_view extra = "", float carZ = 40) {
+        AddRows(lines);
+        PlayShooter(fmt::format(R"("end": {{"type": "RunnerEndSequenceComponent", "endRes": "end/end",
+                                           "sequenceData": "end/rows", "position": [0, 0, 10],
+                                           "roadElementData": ["road", 0, 0], "connections": "0 -> car.0"{}}},
+                                  "car": {{"type": "PrefabSpawnerComponent", "res": "end/car",
+                                           "position": [0, 0, {}]}})",
+                                extra, carZ),
+                    5);
+        return Placed<RunnerEndSequenceComponentData>();
+    }
+
+    void AddRows(std::string_view lines, std::string_view templates = R"("sequencePrefab": "end/wall",
+                                                                          "collectablePrefab": "end/coin")") {
+        Assets().AddText("end/rows",
+                         fmt::format(R"({{"type": "EndSequenceData", {}, "lines": [{}]}})", templates, lines));
+    }
+
+    std::vector<Vector3> WallPlaces(const RunnerEndSequenceComponentData& end) const {
+        std::vector<Vector3> places;
+        for (const auto& wall : end.Collectables()) places.push_back(wall->GetTransform().Position());
+        return places;
+    }
+
+    std::string Bar() const {
+        return Scene::FindComponent<RunnerEndSequenceMenu>()->GetComponent<UI::Text>()->GetText();
+    }
+
+    /// Knocks a wall down with one bullet of its hit points.
+    void KnockDown(const RunnerEndSequenceCollectable& wall) {
+        Shoot(wall.GetTransform().Position() + Vector3(0, 1, 0), wall.HitAmount());
+        Step(2);
+    }
+
+    static constexpr auto Row = R"({"count": 1, "amount": 1, "forwardDistance": 5, "reward": 3})";
+};
+
+TEST_F(EndSequenceTest, RowsAreSpacedAlongTheEndAndCenteredAcrossIt) {
+    const auto& end = PlayEnd(R"({"count": 3, "amount": 5, "spaceBetweenCollectables": 2, "forwardDistance": 5},
+                                 {"count": 1, "amount": 5, "forwardDistance": 5},
+                                 {"count": 2, "amount": 5, "spaceBetweenCollectables": 2, "forwardDistance": 5})");
+    Step(2);
+    EXPECT_THAT(WallPlaces(end), ::testing::ElementsAre(IsNear(Vector3(-2, 0, 15)), IsNear(Vector3(0, 0, 15)),
+                                                        IsNear(Vector3(2, 0, 15)), IsNear(Vector3(0, 0, 20)),
+                                                        IsNear(Vector3(-1, 0, 25)), IsNear(Vector3(1, 0, 25))));
+    EXPECT_EQ(end.SequenceLength(), 3);
+    EXPECT_EQ(Bar(), "%0");
+}
+
+TEST_F(EndSequenceTest, TheRowCountIsCappedByTheLinesAndMissingTemplatesBuildNothing) {
+    const std::string lines = fmt::format("{0}, {0}, {0}", Row);
+    struct Case {
+        int winSequenceLineIndex;
+        std::size_t walls;
+    };
+    for (const Case& test : {Case{2, 2}, Case{-1, 3}, Case{9, 3}, Case{0, 0}}) {
+        const auto& end = PlayEnd(lines, fmt::format(R"(, "winSequenceLineIndex": {})", test.winSequenceLineIndex));
+        Step(2);
+        EXPECT_EQ(end.Collectables().size(), test.walls) << test.winSequenceLineIndex;
+    }
+
+    Assets().AddText("end/no-walls", fmt::format(R"({{"type": "EndSequenceData", "collectablePrefab": "end/coin",
+                                                     "lines": [{}]}})",
+                                                 Row));
+    PlayShooter(R"("end": {"type": "RunnerEndSequenceComponent", "endRes": "end/end", "sequenceData": "end/no-walls",
+                           "roadElementData": ["road", 0, 0]},
+                   "bare": {"type": "RunnerEndSequenceComponent", "roadElementData": ["road", 0, 0]})");
+    Step(2);
+    EXPECT_TRUE(Placed<RunnerEndSequenceComponentData>(0).Collectables().empty());
+    EXPECT_FALSE(Placed<RunnerEndSequenceComponentData>(1).Instance());
+}
+
+TEST_F(EndSequenceTest, AWallCountsDownItsHitPointsAndFallsOnceLeavingItsMoney) {
+    const auto& end = PlayEnd(R"({"count": 1, "amount": 10, "forwardDistance": 5, "reward": 7})");
+    Step(2);
+    RunnerEndSequenceCollectable& wall = *end.Collectables().at(0);
+    int falls = 0;
+    wall.wallFalled += Unbound([&](int) { ++falls; });
+    const auto label = wall.text.amountText;
+    EXPECT_EQ(label->GetText(), "10");
+    for (const char* shown : {"6", "2"}) {
+        Shoot(wall.GetTransform().Position() + Vector3(0, 1, 0), 4);
+        Step(2);
+        EXPECT_EQ(label->GetText(), shown);
+    }
+    Shoot(wall.GetTransform().Position() + Vector3(0, 1, 0), 4);
+    wall.HitInternal(4);  // A second hit in the same step as the fall.
+    Step(2);
+    EXPECT_TRUE(wall.HasFallen());
+    EXPECT_EQ(falls, 1);
+    EXPECT_FALSE(wall.collider->Enabled());
+    const auto coin = wall.GetComponentInChildren<Farlisk::Money>();
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->money, 7);
+}
+
+TEST_F(EndSequenceTest, OnlyTheFirstFallOfAFartherRowFillsTheBar) {
+    const auto& end = PlayEnd(fmt::format("{0}, {0}, {0}, {0}", Row));
+    Step(2);
+    for (const int row : {0, 1, 3}) KnockDown(*end.Collectables().at(row));
+    EXPECT_EQ(Bar(), "%75.0");
+    KnockDown(*end.Collectables().at(2));
+    EXPECT_EQ(Bar(), "%75.0");
+    EXPECT_FLOAT_EQ(Scene::FindComponent<RunnerEndSequenceMenu>()->FillTarget(), 0.75f);
+}
+
+TEST_F(EndSequenceTest, AStandingWallStopsTheRunnerAndWinsTheLevelOnce) {
+    PlayEnd(fmt::format("{0}, {0}", R"({"count": 3, "amount": 100, "spaceBetweenCollectables": 0.6,
+                                         "forwardDistance": 5})"));
+    auto& level = *player.Cast<HyperCasualSetup::BaseLevelPlayer>();
+    int finishes = 0;
+    level.OnLevelFinish += Unbound([&](auto&, auto params) { finishes += params.success ? 1 : 100; });
+    Runner().input.MoveInput = {0, 1};
+    ASSERT_TRUE(RunUntil([&] { return !Runner().Enabled(); }, 6));
+    EXPECT_NEAR(Runner().GetTransform().Position().z, 14.2f, 0.5f);
+    RunFor(1);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(level.IsFinished());
+}
+
+TEST_F(EndSequenceTest, TheWinCarStopsTheRunnerForGoodAndFinishesAfterItsDelays) {
+    PlayEnd(Row, R"(, "winSequenceLineIndex": 0)", 20);
+    auto& level = *player.Cast<HyperCasualSetup::BaseLevelPlayer>();
+    Runner().input.MoveInput = {0, 1};
+    const auto& car = *Scene::FindComponent<RunnerEndSequenceWinSequence>();
+    ASSERT_TRUE(RunUntil([&] { return car.IsReached(); }, 6));
+    const float stop = Runner().AnchorPose().position.z;
+    RunFor(3.3f);
+    EXPECT_NEAR(Runner().AnchorPose().position.z, stop, 0.05f);
+    EXPECT_FALSE(level.IsFinished());
+    RunFor(0.4f);
+    EXPECT_TRUE(level.IsFinished());
+}
+
+}  // namespace
+}  // namespace Korvel::Runner
