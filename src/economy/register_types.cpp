@@ -2,6 +2,7 @@
 
 #include "economy/ads/register_types.h"
 #include "economy/analytics/register_types.h"
+#include "economy/boxes/register_types.h"
 #include "economy/challenges/register_types.h"
 #include "economy/energy/register_types.h"
 #include "economy/gifts/register_types.h"
@@ -22,6 +23,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     HyperCasualSetup::UI::FlatShop::RegisterShopTypes(types);
     HyperCasualSetup::UI::RegisterGiftTypes(types);
     HyperCasualSetup::UI::ChallengeSystem::RegisterChallengeTypes(types);
+    HyperCasualSetup::BoxOpening::RegisterBoxTypes(types);
 }
 
 }  // namespace Korvel
