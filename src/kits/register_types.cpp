@@ -1,6 +1,7 @@
 #include "kits/register_types.h"
 
 #include "frame/register_types.h"
+#include "kits/ai/register_types.h"
 #include "kits/input/character_mappings.h"
 #include "kits/navigation/register_types.h"
 
@@ -11,6 +12,7 @@ void RegisterKitTypes(TypeRegistry& types) {
 
     types.Add<CharacterMappingScheme>("CharacterMappingScheme").Add<CharacterMappings>("CharacterMappings");
     Navigation::RegisterNavigationKitTypes(types);
+    AI::RegisterAITypes(types);
 }
 
 }  // namespace Korvel
