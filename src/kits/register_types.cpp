@@ -2,6 +2,7 @@
 
 #include "frame/register_types.h"
 #include "kits/input/character_mappings.h"
+#include "kits/platformer/register_platformer_types.h"
 
 namespace Korvel {
 
@@ -9,6 +10,7 @@ void RegisterKitTypes(TypeRegistry& types) {
     RegisterFrameTypes(types);
 
     types.Add<CharacterMappingScheme>("CharacterMappingScheme").Add<CharacterMappings>("CharacterMappings");
+    RegisterPlatformerTypes(types);
 }
 
 }  // namespace Korvel
