@@ -58,7 +58,9 @@ TEST(ProjectileShootDataTest, UnreachableTargetsFailOrClampToFiniteShots) {
         EXPECT_FALSE(data.TryCalculatingVelocity(velocity, Gravity, far, false)) << int(mode);
         ASSERT_TRUE(data.TryCalculatingVelocity(velocity, Gravity, far, true)) << int(mode);
         EXPECT_TRUE(std::isfinite(velocity.x) && std::isfinite(velocity.y)) << int(mode);
-        if (mode != Mode::RelativeHeight) EXPECT_LE(velocity.Magnitude(), 5 + 1e-4f) << int(mode);
+        if (mode != Mode::RelativeHeight) {
+            EXPECT_LE(velocity.Magnitude(), 5 + 1e-4f) << int(mode);
+        }
     }
 
     // An angle mode clamps to the given angle at the given speed.
