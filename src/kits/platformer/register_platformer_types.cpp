@@ -1,8 +1,10 @@
 #include "kits/platformer/register_platformer_types.h"
 
 #include "engine/core/fields/type_registry.h"
+#include "kits/platformer/ai/area_based_ai.h"
 #include "kits/platformer/character/character_2d.h"
 #include "kits/platformer/character/damage_handler_state.h"
+#include "kits/platformer/combat/range_attack.h"
 #include "kits/platformer/effects/character_effect.h"
 #include "kits/platformer/movement/climb_from_corner.h"
 #include "kits/platformer/movement/side_2d_jump.h"
@@ -27,7 +29,14 @@ void RegisterPlatformerTypes(TypeRegistry& types) {
         .Add<SlowEffect>("SlowEffect")
         .Add<ColorEffect>("ColorEffect")
         .Add<Projectile>("Projectile")
-        .Add<BombProjectile>("BombProjectile");
+        .Add<BombProjectile>("BombProjectile")
+        .Add<MeleeAttack>("MeleeAttack")
+        .Add<DashAttack>("DashAttack")
+        .Add<RangeAttack>("RangeAttack")
+        .Add<RangeModuleData>("RangeModuleData")
+        .Add<DecoyModuleData>("DecoyModuleData")
+        .Add<AreaBasedAIData>("AreaBasedAIData")
+        .Add<AreaBasedAI>("AreaBasedAI");
 }
 
 }  // namespace Korvel

@@ -408,7 +408,7 @@ Vector3 Character2D::Center() const {
 }
 
 Bounds Character2D::GetBounds() const {
-    return _body ? _body->WorldBounds() : Bounds(Position(), {});
+    return _body ? _body->WorldBounds() : Bounds{Position(), {}};
 }
 
 Vector3 Character2D::PhysicalCenter() const {
