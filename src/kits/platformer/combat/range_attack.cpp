@@ -101,7 +101,12 @@ bool DecoyModuleData::Module::TryEnable(Character2D& character, CharacterInput::
     if (!spliter) return false;
     _spliter = *spliter;
     _spliter->Start(track, *character.Animation(), _updater);
+    _casting = true;
     return true;
+}
+
+void DecoyModuleData::Module::Attached(Character2D&) {
+    if (!_casting) DestroyDecoy();
 }
 
 void DecoyModuleData::Module::EnsureDecoy(Character2D& caster) {
@@ -136,6 +141,7 @@ bool DecoyModuleData::Module::UpdateModule(Character2D& character, CharacterInpu
 }
 
 void DecoyModuleData::Module::Release(Character2D& caster) {
+    _casting = false;
     if (!_decoy) return;
     Character2D& decoy = *_decoy;
     decoy.SetActive(true);
@@ -165,6 +171,7 @@ void DecoyModuleData::Module::DestroyDecoy() {
 
 void DecoyModuleData::Module::Deattached() {
     mappings = nullptr;
+    _casting = false;
     // A cast that ends as the module goes (one set from outside, say) leaves its decoy to live out its time.
     if (_decoy && _decoy->Active() && _spawnTime + (data ? data->duration : 0) >= Time::FixedNow()) {
         *_orphaned = true;

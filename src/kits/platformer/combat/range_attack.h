@@ -69,7 +69,8 @@ public:
         bool UpdateModule(Character2D& character, CharacterInput::Button button, CharacterState& state) override;
         void Interrupted(Character2D&) override {}
         int ActionCount() const override { return 1; }
-        void Attached(Character2D&) override { DestroyDecoy(); }
+        /// Clears away an earlier decoy, but not the one made for the cast that is starting.
+        void Attached(Character2D&) override;
         void Deattached() override;
 
         const Ref<Character2D>& Decoy() const { return _decoy; }
@@ -88,6 +89,7 @@ public:
         /// Set once this module lets go of a decoy that is still out, which then goes when its time is up.
         std::shared_ptr<bool> _orphaned = std::make_shared<bool>(false);
         float _spawnTime = -Math::Infinity;
+        bool _casting = false;  ///< From an accepted start until the decoy is out.
     };
 
     static void Describe(Fields<DecoyModuleData>& fields);
