@@ -4,16 +4,10 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/widgets/button.h"
 #include "frame/menus/base_menu.h"
 #include "game/runner/runner_controller.h"
-#include "game/shooter/batteries/battery_controller.h"
-#include "game/shooter/factory/battery_factory.h"
-#include "game/shooter/factory/factory_cable.h"
-#include "game/shooter/gates/gate.h"
-#include "game/shooter/gates/obstacle.h"
-#include "game/shooter/money/money.h"
+#include "playtest/aim.h"
 #include "playtest/view.h"
 
 namespace Korvel::Playtest {
@@ -39,75 +33,6 @@ private:
     /// Pixels that the finger slides in one frame for each unit that the runner is off its mark, and at most.
     static constexpr float Gain = 14;
     static constexpr float LongestSlide = 40;
-
-    /// How far ahead, along the road, things are worth steering for.
-    static constexpr float GateSight = 30;
-    static constexpr float PickupSight = 16;
-    static constexpr float DangerSight = 12;
-    /// Half the width of what the runner must miss or hit.
-    static constexpr float HalfWidth = 1.6f;
-
-    /// A thing on the road as the runner sees it: how far to its side and how far ahead.
-    struct Sighting {
-        float side;
-        float ahead;
-    };
-
-    template <class T>
-    static std::vector<std::pair<Ref<T>, Sighting>> Ahead(const Runner::RunnerController& runner, float sight) {
-        const Pose anchor = runner.AnchorPose();
-        std::vector<std::pair<Ref<T>, Sighting>> seen;
-        for (const Ref<T>& thing : Scene::FindComponents<T>()) {
-            const Vector3 local = anchor.InverseTransformPoint(thing->GetTransform().Position());
-            if (local.z > 0.5f && local.z < sight) seen.push_back({thing, {local.x, local.z}});
-        }
-        return seen;
-    }
-
-    /// In the factory, the side of the strongest cable that the merged battery reaches; none outside it.
-    static std::optional<float> CableSide(const Runner::RunnerController& runner) {
-        const Ref<Shooter::BatteryFactory> factory = Scene::FindComponent<Shooter::BatteryFactory>();
-        if (!factory || !factory->IsInFactory()) return std::nullopt;
-        std::optional<float> side;
-        int best = 0;
-        const Pose anchor = runner.AnchorPose();
-        for (const Ref<Shooter::FactoryCable>& cable : Scene::FindComponents<Shooter::FactoryCable>()) {
-            if (cable->requirement <= std::max(factory->MergeLevel(), 1) && cable->requirement > best) {
-                best = cable->requirement;
-                side = anchor.InverseTransformPoint(cable->GetTransform().Position()).x;
-            }
-        }
-        return side;
-    }
-
-    /// The side offset to run at: in the factory along the best cable in reach; else through the best gate ahead,
-    /// else to the battery or coin nearest ahead, but never into a barrier.
-    static float ChooseSide(const Runner::RunnerController& runner) {
-        if (const std::optional<float> cable = CableSide(runner)) return *cable;
-        float side = runner.SideOffset();
-        float bestGate = 0;
-        float nearest = PickupSight;
-        for (const auto& [gate, at] : Ahead<Shooter::Gate>(runner, GateSight)) {
-            const float value = gate->gateOperationModule.value;
-            if (gate->IsGateActive() && !gate->IsRevealGate() && value > bestGate) {
-                bestGate = value;
-                side = at.side;
-            }
-        }
-        if (bestGate == 0) {
-            for (const auto& [group, at] : Ahead<Shooter::BatteryController>(runner, GateSight)) {
-                if (!group->IsSent() && at.ahead < nearest) nearest = at.ahead, side = at.side;
-            }
-            for (const auto& [coin, at] : Ahead<Farlisk::Money>(runner, PickupSight)) {
-                if (at.ahead < nearest) nearest = at.ahead, side = at.side;
-            }
-        }
-        for (const auto& [barrier, at] : Ahead<Shooter::ObstacleController>(runner, DangerSight)) {
-            if (std::abs(at.side - side) < 2 * HalfWidth)
-                side = at.side > 0 ? at.side - 2 * HalfWidth : at.side + 2 * HalfWidth;
-        }
-        return side;
-    }
 
     void Steer(const Runner::RunnerController& runner, float side) {
         const Vector2 screen = View::ScreenSize();
