@@ -180,7 +180,6 @@ void PolygonCalculator::DrawPolygons(const std::vector<Polygon>& polygons, const
     if (instance.meshRenderers.empty()) return;
     const bool fill = bool(visualizer.fillMaterial), wall = bool(visualizer.wallMaterial),
                edge = bool(visualizer.edgeMaterial);
-    // The edges and corners are skinned by sprites; their section is kept, and left empty here.
     if (visualizer.joinInnerOuterAndWallMeshesIntoOneObject) {
         _meshBuilder.Clear();
         for (const Polygon& polygon : polygons) {
@@ -192,7 +191,10 @@ void PolygonCalculator::DrawPolygons(const std::vector<Polygon>& polygons, const
                 _meshBuilder.MoveToSpecificSubMesh(fill ? 1 : 0);
                 PolygonCalculatorWallDrawerModule::DrawWalls(polygon, visualizer, _meshBuilder);
             }
-            if (edge) _meshBuilder.MoveToSpecificSubMesh(int(fill) + int(wall));
+            if (edge) {
+                _meshBuilder.MoveToSpecificSubMesh(int(fill) + int(wall));
+                _polygonCalculatorEdgeCornerModule.DrawEdgesAndCorners(polygon, visualizer, _meshBuilder);
+            }
         }
         Finish(visualizer, *instance.meshRenderers[0]->mesh, color);
         return;
@@ -212,6 +214,8 @@ void PolygonCalculator::DrawPolygons(const std::vector<Polygon>& polygons, const
     }
     if (edge) {
         _meshBuilder.Clear();
+        for (const Polygon& polygon : polygons)
+            _polygonCalculatorEdgeCornerModule.DrawEdgesAndCorners(polygon, visualizer, _meshBuilder);
         MeshRenderer& renderer = *instance.meshRenderers[section];
         if (section > 0) renderer.GetTransform().SetLocalPosition({0, 0, visualizer.edgeZOffset});
         Finish(visualizer, *renderer.mesh, color);

@@ -11,6 +11,7 @@
 #include "engine/scene/behaviour.h"
 #include "geometry/meshes/mesh_builder.h"
 #include "geometry/planar/polygon.h"
+#include "geometry/polygons/polygon_calculator_edge_corner_module.h"
 
 namespace Korvel {
 
@@ -72,6 +73,7 @@ private:
     void Finish(const PolygonVisualizer& visualizer, Mesh& mesh, Color color);
 
     MeshBuilder _meshBuilder;
+    PolygonCalculatorEdgeCornerModule _polygonCalculatorEdgeCornerModule = PolygonCalculatorEdgeCornerModule::New();
 };
 
 /// A look for polygon platforms: a world-textured fill, walls that extrude the outline in depth, and sprite sets for
