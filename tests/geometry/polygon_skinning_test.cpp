@@ -119,6 +119,13 @@ TEST_F(PolygonSkinningTest, AnLShapeHasOneConcaveCornerAndChoicesAreFixedByPlace
                              Module::GetEdgeType({-1, 1})}),
                 ElementsAre(Type::TopEdge, Type::LeftEdge, Type::RightEdge, Type::TopEdge));
 
+    // The run through point 0, which is no corner, still faces its way.
+    builder.Clear();
+    module.DrawEdgesAndCorners(Outline({{0, 2}, {0, 4}, {4, 4}, {4, 0}, {0, 0}}), Visualizer(Edges), builder);
+    std::vector<Type> runs;
+    for (const auto& segment : module.Segments()) runs.push_back(segment.edgeCornerEdgeType);
+    EXPECT_THAT(runs, UnorderedElementsAre(Type::TopEdge, Type::RightEdge, Type::BottomEdge, Type::LeftEdge));
+
     // An outline whose facing never changes has no corners, and nothing to dress.
     builder.Clear();
     module.DrawEdgesAndCorners(Outline({{1, 1}}), Visualizer(Edges), builder);
