@@ -5,6 +5,7 @@
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/register_render_types.h"
 #include "engine/ui/register_ui_types.h"
+#include "engine/video/register_types.h"
 
 namespace Korvel {
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     UI::RegisterUiTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterVideoTypes(types);
 }
 
 }  // namespace Korvel
