@@ -1,8 +1,10 @@
 #include "samples/economy_samples.h"
 
+#include "economy/energy/level_energy_ui_extension.h"
 #include "engine/core/text_format.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
 #include "frame/payment/score_payment_module.h"
 
@@ -84,6 +86,55 @@ void CloseMenuButton::OnCreate() {
 void CloseMenuButton::Close() {
     const Ref<UI::BaseMenu> menu = GetComponentInParent<UI::BaseMenu>();
     if (menu) HyperCasualSetup::FlowController::Of(*menu).TryPopMenu(menu);
+}
+
+void EnergyPlay::Describe(Fields<EnergyPlay>& fields) {
+    fields.Add("energy", &EnergyPlay::energy);
+}
+
+void EnergyPlay::OnCreate() {
+    if (energy) energy->onPlay += Bind(this, &EnergyPlay::Play);
+}
+
+void EnergyPlay::Play() {
+    const Ref<UI::BaseMenu> menu = GetComponentInParent<UI::BaseMenu>();
+    if (menu) HyperCasualSetup::FlowController::Of(*menu).MainMenuPlayAction(menu);
+}
+
+void BoxButton::Describe(Fields<BoxButton>& fields) {
+    fields.Add("button", &BoxButton::button)
+        .Add("extraMenuIndex", &BoxButton::extraMenuIndex)
+        .Add("contents", &BoxButton::contents);
+}
+
+void BoxButton::OnCreate() {
+    if (button) button->onClick += Bind(this, &BoxButton::Open);
+}
+
+void BoxButton::Open() {
+    const Ref<UI::BaseMenu> host = GetComponentInParent<UI::BaseMenu>();
+    if (!host) return;
+    HyperCasualSetup::FlowController& flow = HyperCasualSetup::FlowController::Of(*host);
+    if (extraMenuIndex < 0 || extraMenuIndex >= std::ssize(flow.extraMenus)) return;
+    const auto boxes = flow.extraMenus[extraMenuIndex].GetTypedSafe<HyperCasualSetup::BoxOpening::BoxOpeningMenu>();
+    if (boxes) {
+        boxes->OpenMenu(flow, contents, nullptr, HyperCasualSetup::BoxOpening::BoxOpeningMenu::Mode::SlowSingleSummary,
+                        Bind(this, &BoxButton::Credit));
+    }
+}
+
+void BoxButton::Credit() {
+    const Ref<UI::BaseMenu> host = GetComponentInParent<UI::BaseMenu>();
+    if (!host) return;
+    HyperCasualSetup::AGameContext& context = *HyperCasualSetup::FlowController::Of(*host).Context();
+    for (const Content& content : contents) {
+        for (const HyperCasualSetup::Payment::ShopContent& item : content.items) {
+            if (item.item.set && item.item.set->stackable) {
+                context.GameProgressValue().GetQuantityItemSet(*item.item.set).AddItem(item.item.id, item.count);
+            }
+        }
+    }
+    context.RequestSave();
 }
 
 }  // namespace Korvel::Samples

@@ -3,11 +3,16 @@
 #include <memory>
 #include <vector>
 
+#include "economy/boxes/box_opening_menu.h"
 #include "economy/shop/flat_shop_menu.h"
 #include "engine/scene/behaviour.h"
 
 namespace Korvel::HyperCasualSetup::Payment {
 class ScorePaymentModule;
+}
+
+namespace Korvel::HyperCasualSetup::LevelEnergySystem {
+class LevelEnergyUIExtension;
 }
 
 namespace Korvel::Samples {
@@ -62,6 +67,40 @@ protected:
 
 private:
     void Close();
+};
+
+/// Starts the next level from its menu whenever the energy extension has been paid for a play.
+class EnergyPlay final : public Behaviour {
+public:
+    static void Describe(Fields<EnergyPlay>& fields);
+
+    Ref<HyperCasualSetup::LevelEnergySystem::LevelEnergyUIExtension> energy;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Play();
+};
+
+/// Opens the box opening menu, one of the flow's extra menus, with fixed boxes, and credits what they held once the
+/// show is over.
+class BoxButton final : public Behaviour {
+public:
+    using Content = HyperCasualSetup::BoxOpening::BoxOpeningMenu::Content;
+
+    static void Describe(Fields<BoxButton>& fields);
+
+    Ref<UI::Button> button;
+    int extraMenuIndex = 0;
+    std::vector<Content> contents;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Open();
+    void Credit();
 };
 
 }  // namespace Korvel::Samples

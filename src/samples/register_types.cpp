@@ -16,7 +16,9 @@ void RegisterSampleTypes(TypeRegistry& types) {
     types.Add<Samples::Turntable>("Turntable")
         .Add<Samples::GemPackCreator>("GemPackCreator")
         .Add<Samples::ExtraMenuButton>("ExtraMenuButton")
-        .Add<Samples::CloseMenuButton>("CloseMenuButton");
+        .Add<Samples::CloseMenuButton>("CloseMenuButton")
+        .Add<Samples::EnergyPlay>("EnergyPlay")
+        .Add<Samples::BoxButton>("BoxButton");
 }
 
 }  // namespace Korvel

@@ -1,3 +1,5 @@
+#include "economy/boxes/box_opening_menu.h"
+#include "economy/energy/level_energy_module.h"
 #include "economy/market/categorized_market_menu.h"
 #include "economy/shop/flat_shop_menu.h"
 #include "engine/assets/scene_load.h"
@@ -72,6 +74,44 @@ TEST_F(EconomySample, BuysASkinInTheMarketAndGemsInTheShop) {
     EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 5);
     Press("ShopBack");
     EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+}
+
+TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNone) {
+    Start();
+    const auto module = HyperCasualSetup::LevelEnergySystem::LevelEnergyModule::GetInstance(*context);
+    ASSERT_TRUE(module);
+    Press("Play");
+    ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+    EXPECT_EQ(module->Energy(), 4);
+
+    module->TryRemoveEnergy(4);
+    Flow().CurrentPlayer()->FinishGame(true, 0);
+    ASSERT_TRUE(RunUntil([this] { return bool(Scene::FindObject("Home")); }));
+    RunFor(2);  // The gift bar runs first.
+    Press("Home");
+    ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+    Press("Play");
+    ASSERT_TRUE(Scene::FindObject("EnergyPanel"));
+    Press("EnergyAd");
+    RunFor(1);  // Without ads the claim fails.
+    EXPECT_EQ(module->Energy(), 0);
+    Press("EnergyClose");
+    RunFor(0.5f);
+    EXPECT_FALSE(Scene::FindObject("EnergyPanel"));
+}
+
+TEST_F(EconomySample, OpensTheBoxesAndCreditsThemAtTheEnd) {
+    Start();
+    Press("Boxes");
+    const auto boxes = Flow().TopMenu().As<HyperCasualSetup::BoxOpening::BoxOpeningMenu>();
+    ASSERT_TRUE(boxes);
+    for (int tap = 0; tap < 12 && Scene::FindObject("Skip"); ++tap) {
+        Tap(Testing::PixelOf("Skip", {0.1f, 0.9f}));  // Beside the box and the cards.
+        RunFor(0.4f);
+    }
+    Settle();
+    EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+    EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 9);
 }
 
 TEST_F(EconomySample, PlaysTheOpenChallengeFromItsList) {
