@@ -204,6 +204,15 @@ TEST_F(Market, InMultipleRewardedModeEachItemCountsItsOwnAds) {
     EXPECT_EQ(Element(0, 0).CurrentState(), MarketPage::c_itemStateOwned + 3);
 }
 
+TEST_F(Market, AnAdClaimedAfterTheMarketHasGoneStillCounts) {
+    Open(R"([{"title": "Hats", "itemGroupSetIndex": 2, "unlockMultipleRewardedMode": true, "partialUnlockAdCost": 3,
+              "unlockCost": {"cost": 0}}])");
+    Tap(Element(0, 0), 1);
+    DestroyImmediately(&menu->GetSceneObject());
+    Claims().Answer(ClaimResult::Claimed);
+    EXPECT_EQ(ItemAdCountTracker::GetTracker(Game()).GetAdCount(*hats, 0), 1);
+}
+
 TEST_F(Market, WithoutAnAdCountNoItemUnlocksByAds) {
     Open(
         R"([{"title": "Hats", "itemGroupSetIndex": 2, "unlockMultipleRewardedMode": true, "unlockCost": {"cost": 0}}])");
