@@ -20,35 +20,51 @@ std::uint8_t Clamp255(int value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
+/// The library's state of one file. Its own destructor frees it, so that a stream that fails while opening leaks
+/// nothing.
+struct TheoraState {
+    TheoraState() {
+        ogg_sync_init(&sync);
+        th_info_init(&info);
+        th_comment_init(&comment);
+    }
+    ~TheoraState() {
+        if (decoder) th_decode_free(decoder);
+        if (setup) th_setup_free(setup);
+        if (hasStream) ogg_stream_clear(&stream);
+        th_comment_clear(&comment);
+        th_info_clear(&info);
+        ogg_sync_clear(&sync);
+    }
+    TheoraState(const TheoraState&) = delete;
+    TheoraState& operator=(const TheoraState&) = delete;
+
+    ogg_sync_state sync{};
+    ogg_stream_state stream{};
+    bool hasStream = false;
+    th_info info{};
+    th_comment comment{};
+    th_setup_info* setup = nullptr;
+    th_dec_ctx* decoder = nullptr;
+};
+
 class TheoraStream final : public IVideoStream {
 public:
     explicit TheoraStream(const std::filesystem::path& file) : _name(file.string()) {
         ReadWholeFile(file);
-        th_info_init(&_info);
-        th_comment_init(&_comment);
         ReadHeaders();
-        _decoder = th_decode_alloc(&_info, _setup);
-        if (!_decoder) Fail("its video headers can't be decoded");
-        if (_info.pic_width == 0 || _info.pic_height == 0) Fail("its picture is empty");
+        _state.decoder = th_decode_alloc(&_state.info, _state.setup);
+        if (!_state.decoder) Fail("its video headers can't be decoded");
+        if (_state.info.pic_width == 0 || _state.info.pic_height == 0) Fail("its picture is empty");
     }
 
-    ~TheoraStream() override {
-        if (_decoder) th_decode_free(_decoder);
-        if (_setup) th_setup_free(_setup);
-        if (_hasStream) ogg_stream_clear(&_stream);
-        th_comment_clear(&_comment);
-        th_info_clear(&_info);
-        ogg_sync_clear(&_sync);
+    Vector2Int Size() const override {
+        return {static_cast<int>(_state.info.pic_width), static_cast<int>(_state.info.pic_height)};
     }
-
-    TheoraStream(const TheoraStream&) = delete;
-    TheoraStream& operator=(const TheoraStream&) = delete;
-
-    Vector2Int Size() const override { return {static_cast<int>(_info.pic_width), static_cast<int>(_info.pic_height)}; }
 
     float FramesPerSecond() const override {
-        if (_info.fps_denominator == 0 || _info.fps_numerator == 0) return 25;
-        return static_cast<float>(_info.fps_numerator) / static_cast<float>(_info.fps_denominator);
+        if (_state.info.fps_denominator == 0 || _state.info.fps_numerator == 0) return 25;
+        return static_cast<float>(_state.info.fps_numerator) / static_cast<float>(_state.info.fps_denominator);
     }
 
     bool ReadFrame(std::span<std::uint8_t> rgba) override {
@@ -57,11 +73,11 @@ public:
         ogg_packet packet;
         while (NextPacket(packet)) {
             ogg_int64_t granule = 0;
-            const int result = th_decode_packetin(_decoder, &packet, &granule);
+            const int result = th_decode_packetin(_state.decoder, &packet, &granule);
             if (result == TH_DUPFRAME) return true;  // The picture stays as it was.
             if (result < 0) continue;                // A damaged packet drops one picture, not the video.
             th_ycbcr_buffer planes;
-            if (th_decode_ycbcr_out(_decoder, planes) != 0) Fail("a picture can't be read");
+            if (th_decode_ycbcr_out(_state.decoder, planes) != 0) Fail("a picture can't be read");
             ToRgba(planes, rgba);
             return true;
         }
@@ -79,16 +95,15 @@ private:
         if (error) Fail("the file can't be found");
         if (size > MaxFileSize) Fail("the file is too large");
         std::ifstream in(file, std::ios::binary);
-        ogg_sync_init(&_sync);
-        char* buffer = ogg_sync_buffer(&_sync, static_cast<long>(size));
+        char* buffer = ogg_sync_buffer(&_state.sync, static_cast<long>(size));
         if (!buffer || !in.read(buffer, static_cast<std::streamsize>(size))) Fail("the file can't be read");
-        ogg_sync_wrote(&_sync, static_cast<long>(size));
+        ogg_sync_wrote(&_state.sync, static_cast<long>(size));
     }
 
     /// The next page of the file, or false at its end.
     bool NextPage(ogg_page& page) {
         for (;;) {
-            const int result = ogg_sync_pageout(&_sync, &page);
+            const int result = ogg_sync_pageout(&_state.sync, &page);
             if (result > 0) return true;
             if (result == 0) return false;  // Everything is in memory, so there is no more to come.
         }
@@ -98,7 +113,7 @@ private:
         ogg_page page;
         int headers = 0;
         while (headers < HeaderPacketCount) {
-            if (!_hasStream) {
+            if (!_state.hasStream) {
                 if (!NextPage(page)) Fail("it holds no video stream");
                 if (!ogg_page_bos(&page)) continue;
                 ogg_stream_state candidate;
@@ -106,9 +121,9 @@ private:
                 ogg_stream_pagein(&candidate, &page);
                 ogg_packet packet;
                 if (ogg_stream_packetout(&candidate, &packet) == 1 &&
-                    th_decode_headerin(&_info, &_comment, &_setup, &packet) > 0) {
-                    _stream = candidate;
-                    _hasStream = true;
+                    th_decode_headerin(&_state.info, &_state.comment, &_state.setup, &packet) > 0) {
+                    _state.stream = candidate;
+                    _state.hasStream = true;
                     headers = 1;
                 } else {
                     ogg_stream_clear(&candidate);
@@ -116,25 +131,26 @@ private:
                 continue;
             }
             ogg_packet packet;
-            const int out = ogg_stream_packetout(&_stream, &packet);
+            const int out = ogg_stream_packetout(&_state.stream, &packet);
             if (out < 0) Fail("its headers are damaged");
             if (out == 0) {
                 if (!NextPage(page)) Fail("its headers are incomplete");
                 PageIn(page);
                 continue;
             }
-            if (th_decode_headerin(&_info, &_comment, &_setup, &packet) <= 0) Fail("its headers are damaged");
+            if (th_decode_headerin(&_state.info, &_state.comment, &_state.setup, &packet) <= 0)
+                Fail("its headers are damaged");
             ++headers;
         }
     }
 
     void PageIn(ogg_page& page) {
-        if (ogg_page_serialno(&page) == _stream.serialno) ogg_stream_pagein(&_stream, &page);
+        if (ogg_page_serialno(&page) == _state.stream.serialno) ogg_stream_pagein(&_state.stream, &page);
     }
 
     bool NextPacket(ogg_packet& packet) {
         for (;;) {
-            const int out = ogg_stream_packetout(&_stream, &packet);
+            const int out = ogg_stream_packetout(&_state.stream, &packet);
             if (out > 0) return true;
             if (out < 0) continue;  // A gap in the stream.
             ogg_page page;
@@ -144,10 +160,10 @@ private:
     }
 
     void ToRgba(const th_ycbcr_buffer planes, std::span<std::uint8_t> rgba) const {
-        const int width = static_cast<int>(_info.pic_width);
-        const int height = static_cast<int>(_info.pic_height);
-        const int left = static_cast<int>(_info.pic_x);
-        const int top = static_cast<int>(_info.pic_y);
+        const int width = static_cast<int>(_state.info.pic_width);
+        const int height = static_cast<int>(_state.info.pic_height);
+        const int left = static_cast<int>(_state.info.pic_x);
+        const int top = static_cast<int>(_state.info.pic_y);
         const th_img_plane& luma = planes[0];
         const th_img_plane& blue = planes[1];
         const th_img_plane& red = planes[2];
@@ -174,13 +190,7 @@ private:
     }
 
     std::string _name;
-    ogg_sync_state _sync{};
-    ogg_stream_state _stream{};
-    bool _hasStream = false;
-    th_info _info{};
-    th_comment _comment{};
-    th_setup_info* _setup = nullptr;
-    th_dec_ctx* _decoder = nullptr;
+    TheoraState _state;
 };
 
 }  // namespace
