@@ -6,6 +6,7 @@
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/register_render_types.h"
 #include "engine/ui/register_ui_types.h"
+#include "engine/video/register_types.h"
 
 namespace Korvel {
 
@@ -15,7 +16,11 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     UI::RegisterUiTypes(types);
     RegisterPhysicsTypes(types);
+<<<<<<< HEAD
     RegisterNavigationTypes(types);
+=======
+    RegisterVideoTypes(types);
+>>>>>>> h/economy
 }
 
 }  // namespace Korvel
