@@ -5,6 +5,7 @@
 #include "game/register_types.h"
 #include "idle/register_types.h"
 #include "samples/economy_samples.h"
+#include "samples/team_battle.h"
 #include "samples/turntable.h"
 
 namespace Korvel {
@@ -18,7 +19,8 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::ExtraMenuButton>("ExtraMenuButton")
         .Add<Samples::CloseMenuButton>("CloseMenuButton")
         .Add<Samples::EnergyPlay>("EnergyPlay")
-        .Add<Samples::BoxButton>("BoxButton");
+        .Add<Samples::BoxButton>("BoxButton")
+        .Add<Samples::TeamBattle>("TeamBattle");
 }
 
 }  // namespace Korvel

@@ -124,10 +124,11 @@ void NavMeshAgent::Tick(float seconds) {
     if (_steered) Walk(_velocity, seconds);
 }
 
-/// Takes up wherever its object was moved to since its last move, and plans again from there.
+/// Takes up wherever its object was moved to since its last move, and plans again from there. Off the mesh, it keeps
+/// looking, since a mesh may be registered under it later.
 void NavMeshAgent::Follow() {
     const Vector3 placed = GetTransform().Position();
-    if (placed == _placed) return;
+    if (placed == _placed && _onMesh) return;
     const auto onMesh = NavMeshSurface::Project(placed, {radius * 2, height, radius * 2}, areaMask);
     _onMesh = onMesh.has_value();
     _position = onMesh.value_or(placed);
