@@ -2,6 +2,7 @@
 
 #include "engine/core/fields/type_registry.h"
 #include "kits/platformer/ai/area_based_ai.h"
+#include "kits/platformer/camera/camera_2d_component.h"
 #include "kits/platformer/character/character_2d.h"
 #include "kits/platformer/character/damage_handler_state.h"
 #include "kits/platformer/combat/range_attack.h"
@@ -36,7 +37,12 @@ void RegisterPlatformerTypes(TypeRegistry& types) {
         .Add<RangeModuleData>("RangeModuleData")
         .Add<DecoyModuleData>("DecoyModuleData")
         .Add<AreaBasedAIData>("AreaBasedAIData")
-        .Add<AreaBasedAI>("AreaBasedAI");
+        .Add<AreaBasedAI>("AreaBasedAI")
+        .Add<Side2DCamera>("Side2DCamera")
+        .Add<Side2DCameraProbe>("Side2DCameraProbe")
+        .Add<Camera2DComponent>("Camera2DComponent")
+        .Add<CameraGroup2DComponent>("CameraGroup2DComponent")
+        .Add<Camera2DShake>("Camera2DShake");
 }
 
 }  // namespace Korvel
