@@ -4,6 +4,7 @@
 #include "engine/core/fields/type_registry.h"
 #include "game/register_types.h"
 #include "idle/register_types.h"
+#include "samples/platformer_pilot.h"
 #include "samples/turntable.h"
 
 namespace Korvel {
@@ -12,7 +13,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
     RegisterGameTypes(types);
     RegisterIdleTypes(types);
     RegisterDevtoolsTypes(types);
-    types.Add<Samples::Turntable>("Turntable");
+    types.Add<Samples::Turntable>("Turntable").Add<Samples::PlatformerPilot>("PlatformerPilot");
 }
 
 }  // namespace Korvel
