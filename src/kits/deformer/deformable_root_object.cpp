@@ -60,6 +60,12 @@ void DeformableRootObject::OnStart() {
     for (int index = 0; index < std::ssize(deformables); ++index) InitDeformable(index);
     for (int index = 0; index < std::ssize(breakables); ++index) InitBreakable(index);
     for (int index = 0; index < std::ssize(breakableJoints); ++index) InitBreakableJoint(index);
+    // The root's own collider wraps its parts, which would otherwise press against it from inside.
+    if (const Ref<Collider> own = GetComponent<Collider>()) {
+        for (const Ref<Collider>& part : GetSceneObject().GetComponentsInChildren<Collider>()) {
+            if (part != own) own->IgnoreCollision(*part);
+        }
+    }
 }
 
 Ref<FixedJoint> DeformableRootObject::Attach(SceneObject& part, const Ref<RigidBody>& overrideBody, bool attach) {

@@ -58,6 +58,7 @@ TEST_F(DeformableRootObjectTest, HardEnoughHitsDentThePanelUpToItsLimit) {
     Root::Deformable& panel = root->deformables[0];
     SceneObject& object = *panel.gameObject;
     ASSERT_TRUE(object.GetComponent<FixedJoint>()) << "Held to the crate.";
+    EXPECT_FALSE(root->GetComponent<Collider>()->MayTouch(*panel.collider)) << "The crate's own box lets its parts be.";
     ASSERT_FALSE(panel.meshVertices.empty());
     int damages = 0;
     panel.onDamageCallbacks += Bind(root.Get(), [&](Root::Deformable&, float) { ++damages; });
