@@ -1,4 +1,4 @@
-#include "playtest/session.h"
+#include "playtest/play_through.h"
 
 #include <atomic>
 #include <mutex>
