@@ -5,6 +5,7 @@
 #include "game/register_types.h"
 #include "idle/register_types.h"
 #include "samples/economy_samples.h"
+#include "samples/platformer_pilot.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
 
@@ -20,7 +21,8 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::CloseMenuButton>("CloseMenuButton")
         .Add<Samples::EnergyPlay>("EnergyPlay")
         .Add<Samples::BoxButton>("BoxButton")
-        .Add<Samples::TeamBattle>("TeamBattle");
+        .Add<Samples::TeamBattle>("TeamBattle")
+        .Add<Samples::PlatformerPilot>("PlatformerPilot");
 }
 
 }  // namespace Korvel
