@@ -41,7 +41,7 @@ Ref<IUnitRank> AnimationBasedUnit::GetRank(int index) const {
 
 void AnimationBasedUnit::SetLevel(int rank, bool initial) {
     const AnimationBlock block{At(rank).animationState, initial};
-    if (animator && animator->IsInitialized()) {
+    if (!animator || animator->IsInitialized()) {
         Apply(block);
     } else {
         _waitingState = block;
