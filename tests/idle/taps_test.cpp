@@ -129,15 +129,16 @@ protected:
     void SetUp() override { PlayIdle(); }
     BaseSelectable& Selectable(const std::string& fields = "") {
         BaseSelectable& selectable = *Add<BaseSelectable>(fmt::format(R"({{"BaseSelectable": {{{}}}}})", fields));
-        selectable.onSelectionStateChanged = Unbound([this](BaseSelectable& changed) {
-            changes.push_back(changed.Name() + (changed.Selected() ? " on" : " off"));
+        // Destroying the world deselects too, after this fixture is gone.
+        selectable.onSelectionStateChanged = Unbound([changes = changes](BaseSelectable& changed) {
+            changes->push_back(changed.Name() + (changed.Selected() ? " on" : " off"));
         });
         Step();
         return selectable;
     }
     SelectionManager& Manager() { return SelectionManager::Get(*player); }
 
-    std::vector<std::string> changes;
+    std::shared_ptr<std::vector<std::string>> changes = std::make_shared<std::vector<std::string>>();
 };
 
 TEST_F(Selection, SelectingOneDeselectsTheOtherFirst) {
@@ -147,7 +148,7 @@ TEST_F(Selection, SelectingOneDeselectsTheOtherFirst) {
     b.GetSceneObject().SetName("B");
     a.HandleClick();
     b.HandleClick();
-    EXPECT_THAT(changes, ElementsAre("A on", "A off", "B on"));
+    EXPECT_THAT(*changes, ElementsAre("A on", "A off", "B on"));
     EXPECT_EQ(Manager().Selection(), Ref<BaseSelectable>(b));
 }
 
