@@ -188,7 +188,10 @@ Ref<ShopSpawnerData> CustomerSpawnControllerData::GetRandomShop() const {
         if (shop && shop->IsVisible() && shop->isAvaliableForCustomer()) candidates.push_back(shop);
     }
     if (candidates.empty()) return nullptr;
-    const float drawn = Random::Generator().Range(0.0f, _allChance);
+    // The draw covers exactly the shops that can be chosen, so none gets the share of one that can't.
+    float total = 0;
+    for (const Ref<ShopSpawnerData>& shop : candidates) total += shop->currentCustomerRate();
+    const float drawn = Random::Generator().Range(0.0f, total);
     float sum = 0;
     for (const Ref<ShopSpawnerData>& shop : candidates) {
         sum += shop->currentCustomerRate();

@@ -9,7 +9,8 @@ namespace Korvel::IdleGame {
 
 class BaseItemStack;
 
-/// A shop's shelves: the stacks that have touched it.
+/// A shop's shelves: the stacks that have touched it since it was made. A shelf that comes with the shop touches it
+/// in the step that shows the shop, before the shop's own start.
 class ShopStackDepositer final : public Behaviour, public ITriggerHandler {
 public:
     static void Describe(Fields<ShopStackDepositer>&) {}
@@ -19,9 +20,6 @@ public:
     const std::vector<Ref<BaseItemStack>>& Stacks() const { return _stacks; }
 
     void OnTriggerBegan(Collider& other) override;
-
-protected:
-    void OnStart() override { _stacks.clear(); }
 
 private:
     std::vector<Ref<BaseItemStack>> _stacks;
