@@ -4,6 +4,7 @@
 #include "engine/core/fields/type_registry.h"
 #include "game/register_types.h"
 #include "idle/register_types.h"
+#include "samples/idle_kit.h"
 #include "samples/turntable.h"
 
 namespace Korvel {
@@ -12,7 +13,12 @@ void RegisterSampleTypes(TypeRegistry& types) {
     RegisterGameTypes(types);
     RegisterIdleTypes(types);
     RegisterDevtoolsTypes(types);
-    types.Add<Samples::Turntable>("Turntable");
+    types.Add<Samples::Turntable>("Turntable")
+        .Add<Samples::Patrol>("Patrol")
+        .Add<Samples::Purse>("Purse")
+        .Add<Samples::ItemSource>("ItemSource")
+        .Add<Samples::RankModel>("RankModel")
+        .Add<Samples::Shopper>("Shopper");
 }
 
 }  // namespace Korvel
