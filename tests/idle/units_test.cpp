@@ -18,6 +18,7 @@ TEST_F(Units, AFirstVisitShowsRankZeroAndSavesNothing) {
     EXPECT_EQ(Progress().GetInt(spawner.UniqueId(), -7), -7);
     EXPECT_EQ(spawner.GetUpgradeCost().GetCount(0), 20);
     EXPECT_THAT(RankEvents(), ElementsAre("start"));
+    EXPECT_EQ(dynamic_cast<AnimationBasedUnit&>(TheUnit()).Context(), Ref<HyperCasualSetup::AGameContext>(Game()));
 }
 
 TEST_F(Units, UpgradesFollowTheStyleAfterTheLastRank) {

@@ -4,6 +4,8 @@
 
 #include "engine/animator/animator.h"
 #include "engine/core/error.h"
+#include "frame/levels/base_level_player.h"
+#include "idle/units/unit_spawner_component.h"
 
 namespace Korvel::IdleGame {
 
@@ -37,6 +39,15 @@ Ref<IUnitRank> AnimationBasedUnit::GetRank(int index) const {
     const Ref<IUnitRank> rank = component.As<IUnitRank>();
     if (!rank) throw InvalidCast(typeid(*component), typeid(IUnitRank));
     return rank;
+}
+
+Ref<HyperCasualSetup::BaseLevelPlayer> AnimationBasedUnit::Player() const {
+    return _spawner ? _spawner->Player() : nullptr;
+}
+
+Ref<HyperCasualSetup::AGameContext> AnimationBasedUnit::Context() const {
+    const auto player = Player();
+    return player ? player->Context() : nullptr;
 }
 
 void AnimationBasedUnit::SetLevel(int rank, bool initial) {
