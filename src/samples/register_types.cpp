@@ -5,6 +5,7 @@
 #include "game/register_types.h"
 #include "idle/register_types.h"
 #include "samples/economy_samples.h"
+#include "samples/idle_kit.h"
 #include "samples/platformer_pilot.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
@@ -22,7 +23,12 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::EnergyPlay>("EnergyPlay")
         .Add<Samples::BoxButton>("BoxButton")
         .Add<Samples::TeamBattle>("TeamBattle")
-        .Add<Samples::PlatformerPilot>("PlatformerPilot");
+        .Add<Samples::PlatformerPilot>("PlatformerPilot")
+        .Add<Samples::Patrol>("Patrol")
+        .Add<Samples::Purse>("Purse")
+        .Add<Samples::ItemSource>("ItemSource")
+        .Add<Samples::RankModel>("RankModel")
+        .Add<Samples::Shopper>("Shopper");
 }
 
 }  // namespace Korvel
