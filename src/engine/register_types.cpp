@@ -16,11 +16,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     UI::RegisterUiTypes(types);
     RegisterPhysicsTypes(types);
-<<<<<<< HEAD
     RegisterNavigationTypes(types);
-=======
     RegisterVideoTypes(types);
->>>>>>> h/economy
 }
 
 }  // namespace Korvel
