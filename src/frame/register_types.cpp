@@ -1,9 +1,11 @@
 #include "frame/register_types.h"
 
 #include "components/register_types.h"
+#include "frame/extensions/register_types.h"
 #include "frame/flow/register_types.h"
 #include "frame/items/register_types.h"
 #include "frame/level_components/register_types.h"
+#include "frame/menus/list_element.h"
 #include "frame/menus/menu_manager.h"
 #include "frame/menus/ui_item.h"
 #include "frame/overlays/register_types.h"
@@ -20,7 +22,8 @@ void RegisterMenuStack(TypeRegistry& types) {
         .Add<UI::BaseMenu>("BaseMenu")
         .Add<UI::MenuExtension>("MenuExtension")
         .Add<UI::UIStates>("UIStates")
-        .Add<UI::UIItem>("UIItem");
+        .Add<UI::UIItem>("UIItem")
+        .Add<UI::ListElement>("ListElement");
 }
 
 }  // namespace
@@ -36,6 +39,7 @@ void RegisterFrameTypes(TypeRegistry& types) {
     HyperCasualSetup::RegisterItemTypes(types);
     HyperCasualSetup::RegisterFrameComponentTypes(types);
     IdleGame::RegisterWalletTypes(types);
+    HyperCasualSetup::RegisterMenuExtensionTypes(types);
 }
 
 }  // namespace Korvel

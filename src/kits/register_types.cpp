@@ -4,6 +4,7 @@
 #include "kits/ai/register_types.h"
 #include "kits/input/character_mappings.h"
 #include "kits/navigation/register_types.h"
+#include "kits/platformer/register_platformer_types.h"
 #include "kits/war/register_types.h"
 
 namespace Korvel {
@@ -14,6 +15,7 @@ void RegisterKitTypes(TypeRegistry& types) {
     types.Add<CharacterMappingScheme>("CharacterMappingScheme").Add<CharacterMappings>("CharacterMappings");
     Navigation::RegisterNavigationKitTypes(types);
     AI::RegisterAITypes(types);
+    RegisterPlatformerTypes(types);
     War::RegisterWarTypes(types);
 }
 

@@ -1,74 +1,12 @@
-#include "economy/ads/abstract_ad_manager.h"
-#include "economy/ads/ad_analytics_references.h"
-#include "economy/analytics/game_context_remote_support.h"
-#include "economy/analytics/game_context_with_analytics.h"
-#include "economy/register_types.h"
+#include "economy/analytics_fixture.h"
 #include "engine/core/world.h"
-#include "services/remote_values.h"
-#include "support/game_test.h"
-#include "support/recording_services.h"
 
 namespace Korvel::Telemetry {
 namespace {
 
 using HyperCasualSetup::ClaimResult;
-
-/// A network that is ready at once and says nothing of its own.
-class TestAdManager final : public Ads::AbstractAdManager {
-public:
-    static void Describe(Fields<TestAdManager>& fields) { fields.Base<AbstractAdManager>(); }
-    using AbstractAdManager::RewardedResultCallback;
-
-protected:
-    void InitPelmoraAds() override {}
-    void SetUpPelmoraAdsCallbacks() override { IsSdkInitialized = true; }
-};
-
-/// A popup that records its close action.
-class TestPopup final : public Korvel::UI::BaseMenu, public GameContextWithAnalytics::IInterstitialPopup {
-public:
-    static void Describe(Fields<TestPopup>& fields) { fields.Base<BaseMenu>(); }
-    const Callback<void()>& CloseAction() const override { return _closeAction; }
-    void SetCloseAction(Callback<void()> action) override { _closeAction = std::move(action); }
-
-private:
-    Callback<void()> _closeAction;
-};
-
-class Analytics : public Testing::GameTest {
-protected:
-    Analytics() : GameTest(RegisterEconomyTypes) {
-        Assets().Types().Add<TestAdManager>("TestAdManager").Add<TestPopup>("TestPopup");
-    }
-
-    /// Boots a game of two levels with an ad manager (unless `ads` is false) and the given remote values.
-    void BootWith(std::string_view remote, bool ads = true, Testing::GameText game = {}) {
-        Services::RemoteValues().Load(remote);
-        Assets().AddText("test/refs", R"({"type": "AdAnalyticsReferences",
-            "InterstitialPopupEnabledDRD": {"name": {"name": "popup"}, "variable": {"defaultValue": "false"}},
-            "InterstitialFirstDRD": {"name": {"name": "first"}, "variable": {"defaultValue": 30}},
-            "InterstitialFrequencyDRD": {"name": {"name": "frequency"}, "variable": {"defaultValue": 45}},
-            "InterstitialCooldownAfterSuccessfulRewardedDRD": {"name": {"name": "cooldown"}, "variable": {"defaultValue": 20}},
-            "NoAdsOfferClick": {"name": "no_ads_click"}})");
-        game.levels = {"{}", "{}"};
-        game.contextType = "GameContextWithAnalytics";
-        game.context["analyticsReferences"] = R"("test/refs")";
-        game.context["interstitialExtraMenuIndex"] = "0";
-        game.flow["extraMenus"] = R"([{"TestPopup": {}}])";
-        if (ads) game.contextComponents["TestAdManager"] = R"({"_debug": false})";
-        Boot(game);
-    }
-
-    GameContextWithAnalytics& Context() const { return *context.As<GameContextWithAnalytics>(); }
-    Ads::AbstractAdManager& AdManager() const { return *Context().AdManager().Cast<Ads::AbstractAdManager>(); }
-    std::vector<std::string> Claim(const std::string& name) {
-        Context().ClaimReward(name, Unbound([this](ClaimResult result) { claims.push_back(result); }));
-        return services.ads.calls;
-    }
-
-    Testing::RecordingServices services;
-    std::vector<ClaimResult> claims;
-};
+using Testing::Analytics;
+using Testing::TestPopup;
 
 TEST_F(Analytics, AClaimWithoutAVideoFailsAfterAMomentOfRealTime) {
     BootWith("{}");
@@ -89,6 +27,7 @@ TEST_F(Analytics, AClaimReportsTheVideosEndOnceAndLater) {
         {Services::RewardedVideoResult::Skipped, ClaimResult::Canceled},
         {Services::RewardedVideoResult::Finished, ClaimResult::Claimed},
         {Services::RewardedVideoResult::Failed, ClaimResult::Failed}};
+    Time::SetScale(0);  // A video pauses the game; its result must still come.
     for (const auto& [video, claim] : cases) {
         claims.clear();
         EXPECT_EQ(Claim("reward").back(), "ShowRewardedVideo");
@@ -98,6 +37,7 @@ TEST_F(Analytics, AClaimReportsTheVideosEndOnceAndLater) {
         Step();
         EXPECT_EQ(claims, std::vector{claim});
     }
+    Time::SetScale(1);
     // Claims name no event of their own, so the ad manager adds no suffix events.
     EXPECT_EQ(services.analytics.EventTypes(), std::vector<std::string>(3, "reward"));
 }
@@ -176,7 +116,7 @@ TEST_F(Analytics, MoneyWithASourceIsReportedInWholeUnits) {
 }
 
 TEST_F(Analytics, TheRemoteSupportHasTheContextReadTheService) {
-    Testing::GameText game;
+    Korvel::Testing::GameText game;
     game.contextComponents["GameContextRemoteSupport"] = "{}";
     BootWith(R"({"speed": 7})", false, game);
     EXPECT_EQ(Context().RemoteConfig().GetInt("speed", 1), 7);

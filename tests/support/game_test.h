@@ -13,6 +13,8 @@ namespace Korvel::Testing {
 struct GameText {
     /// The "components" of each level, from 0.0 on. They become the assets "test/level0" and so on.
     std::vector<std::string> levels{"{}"};
+    /// The id of each level, such as "1.0"; without one, "0.0", "0.1" and so on.
+    std::vector<std::string> levelIds;
     /// The flow controller's fields, over these defaults: a bare heads-up display, pause menu and game-over menu. With
     /// no "mainMenu" the game starts in its level.
     OrderedMap<std::string, std::string> flow;
@@ -90,7 +92,7 @@ private:
         for (std::size_t i = 0; i < game.levels.size(); ++i) {
             const std::string path = fmt::format("test/level{}", i);
             Assets().AddText(path, Json({{"type", '"' + game.levelType + '"'}, {"components", game.levels[i]}}));
-            entries[fmt::format("0.{}", i)] = '"' + path + '"';
+            entries[i < game.levelIds.size() ? game.levelIds[i] : fmt::format("0.{}", i)] = '"' + path + '"';
         }
         return Json({{"type", R"("LevelSet")"}, {"levels", Json(entries)}});
     }

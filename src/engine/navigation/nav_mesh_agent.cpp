@@ -43,7 +43,8 @@ void NavMeshAgent::Describe(Fields<NavMeshAgent>& fields) {
         .Add("height", &NavMeshAgent::height)
         .Add("areaMask", &NavMeshAgent::areaMask)
         .Add("updatePosition", &NavMeshAgent::updatePosition)
-        .Add("updateRotation", &NavMeshAgent::updateRotation);
+        .Add("updateRotation", &NavMeshAgent::updateRotation)
+        .Add("isStopped", &NavMeshAgent::isStopped);
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
@@ -104,6 +105,10 @@ void NavMeshAgent::Tick(float seconds) {
     if (!_onMesh) return;
     while (_corners.size() > 1 && Vector3::Distance(_position, _corners.front()) < CornerReach)
         _corners.erase(_corners.begin());
+    if (isStopped) {
+        _velocity = {};
+        return;
+    }
 
     if (HasPath()) {
         const float remaining = RemainingDistance();

@@ -1,9 +1,11 @@
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
+#include "frame/market/base_market_menu.h"
 #include "frame/screens/game_hud.h"
 #include "frame/screens/game_over_menu.h"
 #include "frame/screens/main_menu.h"
 #include "frame/screens/pause_menu.h"
+#include "frame/selection/level_select_menu.h"
 
 namespace Korvel::HyperCasualSetup::UI {
 
@@ -34,10 +36,22 @@ Ref<MainMenu> MenuManager::PrepareMainMenu() {
 }
 
 Ref<BaseMenu> MenuManager::PrepareLevelSelectMenu() {
-    return levelSelectMenu.Instance();
+    const Ref<LevelSelectMenu> menu = levelSelectMenu.Instance().As<LevelSelectMenu>();
+    if (!menu) return levelSelectMenu.Instance();
+    // A locked level keeps its button, but a tap on it opens nothing; `TryOpenLevel` itself opens any level.
+    menu->onLevelSelected = Bind(this, [this](Core::LevelId id) {
+        const AGameContext& context = *_gameContext;
+        return context.GameProgressValue().IsUnlocked(*context.GetLevelData(), id, context) && TryOpenLevel(id);
+    });
+    menu->onBackPressed = Bind(this, &MenuManager::LevelMenuBack);
+    menu->SetParameters(*_gameContext);
+    return menu;
 }
 
 Ref<BaseMenu> MenuManager::PrepareMarket() {
+    if (const Ref<BaseMarketMenu> market = marketMenu.Instance().As<BaseMarketMenu>()) {
+        market->backButtonAction = Bind(this, &MenuManager::MarketToMain);
+    }
     return marketMenu.Instance();
 }
 

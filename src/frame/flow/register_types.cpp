@@ -5,6 +5,8 @@
 #include "frame/levels/base_level.h"
 #include "frame/levels/level_data.h"
 #include "frame/levels/level_set.h"
+#include "frame/market/base_market_menu.h"
+#include "frame/market/deck_menu.h"
 #include "frame/screens/game_hud.h"
 #include "frame/screens/game_over_menu.h"
 #include "frame/screens/generic_menu.h"
@@ -12,6 +14,7 @@
 #include "frame/screens/level_start_menu.h"
 #include "frame/screens/main_menu.h"
 #include "frame/screens/pause_menu.h"
+#include "frame/selection/level_select_menu.h"
 
 namespace Korvel::HyperCasualSetup {
 
@@ -27,7 +30,12 @@ void RegisterFlowTypes(TypeRegistry& types) {
         .Add<UI::GameOverMenu>("GameOverMenu")
         .Add<UI::LevelStartMenu>("LevelStartMenu")
         .Add<UI::LevelFailMenu>("LevelFailMenu")
-        .Add<UI::GenericMenu>("GenericMenu");
+        .Add<UI::GenericMenu>("GenericMenu")
+        .Add<UI::LevelSelectMenu>("LevelSelectMenu")
+        .Add<UI::WorldSelectPanel>("WorldSelectPanel")
+        .Add<UI::LevelElement>("LevelElement")
+        .Add<UI::BasicMarketMenu>("BasicMarketMenu")
+        .Add<UI::DeckMenu<Korvel::UI::RectTransform>>("DeckMenu");
 }
 
 }  // namespace Korvel::HyperCasualSetup

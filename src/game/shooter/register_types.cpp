@@ -12,6 +12,9 @@
 #include "game/shooter/player/gun.h"
 #include "game/shooter/player/gun_model.h"
 #include "game/shooter/player/player.h"
+#include "game/shooter/widgets/incremental_ad_handler.h"
+#include "game/shooter/widgets/save_binary_helper.h"
+#include "game/shooter/widgets/small_widgets.h"
 
 namespace Korvel {
 
@@ -39,7 +42,12 @@ void RegisterShooterTypes(TypeRegistry& types) {
         .Add<CharacterMoneyVisualizer>("CharacterMoneyVisualizer")
         .Add<MoneyItem>("MoneyItem")
         .Add<CollectibleAcquiredLine>("CollectibleAcquiredLine")
-        .Add<CollectibleFallTrigger>("CollectibleFallTrigger");
+        .Add<CollectibleFallTrigger>("CollectibleFallTrigger")
+        .Add<IncrementalAdButton>("IncrementalAdButton");
+
+    types.Add<Yarnith::IncrementalAdHandler>("IncrementalAdHandler")
+        .Add<CheckTapExtension>("CheckTapExtension")
+        .Add<SaveBinaryHelper>("SaveBinaryHelper");
 }
 
 }  // namespace Korvel

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "economy/analytics/telemetry_module.h"
+#include "economy/upgrades/incremental_menu.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
 #include "frame/levels/base_level_player.h"
+#include "frame/screens/game_over_menu.h"
 #include "frame/screens/level_start_menu.h"
 #include "frame/touch/swipe_navigation_control.h"
 #include "game/runner/cameras/road_camera_component.h"
@@ -41,6 +44,14 @@ void GameComponentData::Start(const InitArgs& args) {
     _player = args.player.As<HyperCasualSetup::BaseLevelPlayer>();
     _components = args.components;
     args.player->SetExtra(std::string(GameComponent::c_key), Ref<GameComponentData>(this));
+    if (_player) {
+        _telemetryModule = std::make_shared<Telemetry::TelemetryModule>();
+        _telemetryModule->TrackLevel(*_player, /*autoFireEvents=*/false);
+        _telemetryModule->LevelStart(/*forced=*/true);
+        _player->OnLevelFinish.SubscribeOnce(Bind(this, &GameComponentData::OnLevelFinished));
+        HyperCasualSetup::UI::GameOverMenu::AddNextLevelAction(*_player,
+                                                               Bind(this, &GameComponentData::LevelFinishSuccess));
+    }
     args.player->FixedRoutineManager().DoAction(Bind(this, &GameComponentData::LateStart));
 }
 
@@ -59,8 +70,11 @@ void GameComponentData::LateStart(bool completed) {
     HyperCasualSetup::UI::LevelStartMenu::OpenMenu(*levelPlayer, 0, Bind(this, &GameComponentData::OnLevelStart));
 
     if (_isLevelEditorClose && _playerObject) {
+        // Items 0 and 1 as such: each counts only where it is the fire-rate or the damage item.
         OnIncrementalStart(0);
         OnIncrementalStart(1);
+        HyperCasualSetup::UI::IncrementalListeners::Register(*levelPlayer,
+                                                             Bind(this, &GameComponentData::OnIncrementalUpdate));
     }
 }
 
@@ -129,7 +143,11 @@ void GameComponentData::AddCameraShake(float magnitude, float time) {
         shake = _cameraShakePool.top();
         _cameraShakePool.pop();
     }
-    shake->Init(DefaultCamera, magnitude, Bind(this, [this, shake] { _cameraShakePool.push(shake); }));
+    // The record's own callback holds it weakly, or the record would keep itself alive.
+    const std::weak_ptr<CameraShakeModule> record = shake;
+    shake->Init(DefaultCamera, magnitude, Bind(this, [this, record] {
+                    if (auto finished = record.lock()) _cameraShakePool.push(std::move(finished));
+                }));
     GetLevelPlayer()->GetRoutineManager().DoRoutine(Bind(this, [this, shake] { Shake(*shake); }), time,
                                                     Bind(this, [shake](bool) { shake->onFinished(); }));
 }
@@ -162,7 +180,11 @@ void GameComponentData::OnIncrementalStart(int index) {
     }
 }
 
-void GameComponentData::OnIncrementalUpdate(const HyperCasualSetup::ItemPath& path, int index) {
+void GameComponentData::OnIncrementalUpdate(HyperCasualSetup::UI::IncrementalMenu& menu, int index) {
+    ApplyPurchase(menu.GetItemPath(index), index);
+}
+
+void GameComponentData::ApplyPurchase(const HyperCasualSetup::ItemPath& path, int index) {
     if (!_playerObject || !_itemSet || path.set != _itemSet) return;
     const int count = BoughtCount(index);
     if (index == _fireRateValue.index) ApplyUpgrade(GateUpgradeType::FireRate, _fireRateValue.value, 1);
@@ -176,6 +198,19 @@ void GameComponentData::OnIncrementalUpdate(const HyperCasualSetup::ItemPath& pa
 
 void GameComponentData::ApplyUpgrade(GateUpgradeType type, float value, int times) {
     for (int step = 0; step < times; ++step) _playerObject->ApplyNewValue({type, value}, /*isIncremental=*/true);
+}
+
+void GameComponentData::OnLevelFinished(HyperCasualSetup::BaseLevelPlayer& levelPlayer,
+                                        HyperCasualSetup::BaseLevelPlayer::LevelFinishParams params) {
+    LevelFailChecker(levelPlayer, params.success);
+}
+
+void GameComponentData::LevelFailChecker(HyperCasualSetup::BaseLevelPlayer& /*levelPlayer*/, bool success) {
+    if (!success) _telemetryModule->LevelFail(/*forced=*/true);
+}
+
+void GameComponentData::LevelFinishSuccess(HyperCasualSetup::UI::GameOverMenu& /*menu*/) {
+    _telemetryModule->LevelSuccess(/*forced=*/true);
 }
 
 bool GameComponentData::IsThisInteger(float value) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/callback.h"
 #include "frame/items/item_set.h"
+#include "frame/levels/base_level_player.h"
 #include "game/shooter/player/upgrade_types.h"
 #include "level/model/component_definition.h"
 
@@ -13,8 +14,13 @@ namespace Korvel::UI {
 class SwipeNavigationControl;
 }
 
-namespace Korvel::HyperCasualSetup {
-class BaseLevelPlayer;
+namespace Korvel::HyperCasualSetup::UI {
+class GameOverMenu;
+class IncrementalMenu;
+}  // namespace Korvel::HyperCasualSetup::UI
+
+namespace Korvel::Telemetry {
+class TelemetryModule;
 }
 
 namespace Korvel::Runner {
@@ -75,8 +81,8 @@ public:
 
     /// Applies the steps of upgrade item `index` bought so far.
     void OnIncrementalStart(int index);
-    /// Applies one step just bought of the item at `path`, whose menu position is `index`.
-    void OnIncrementalUpdate(const HyperCasualSetup::ItemPath& path, int index);
+    /// Applies the step just bought at position `index` of an upgrade menu.
+    void OnIncrementalUpdate(HyperCasualSetup::UI::IncrementalMenu& menu, int index);
 
     static bool IsThisInteger(float value);
 
@@ -109,12 +115,17 @@ private:
     void OnLevelStart();
     void Update();
     void ActivateOnly(const Ref<Runner::RoadCameraData>& active);
-    void ApplyDamageSteps(int count);
+    void ApplyPurchase(const HyperCasualSetup::ItemPath& path, int index);
+    void OnLevelFinished(HyperCasualSetup::BaseLevelPlayer& levelPlayer,
+                         HyperCasualSetup::BaseLevelPlayer::LevelFinishParams params);
+    void LevelFailChecker(HyperCasualSetup::BaseLevelPlayer& levelPlayer, bool success);
+    void LevelFinishSuccess(HyperCasualSetup::UI::GameOverMenu& menu);
     void ApplyUpgrade(GateUpgradeType type, float value, int times);
     int BoughtCount(int index) const;
     void Shake(const CameraShakeModule& shake);
 
     std::shared_ptr<Core::ComponentMap> _components;
+    std::shared_ptr<Telemetry::TelemetryModule> _telemetryModule;
     Ref<HyperCasualSetup::BaseLevelPlayer> _player;
     Ref<UI::SwipeNavigationControl> _controls;
     Ref<Runner::RunnerController> _character;

@@ -27,11 +27,12 @@ bool CharacterMoneyVisualizer::IsThisInteger(float value) {
     return std::abs(value - std::round(value)) < 1e-5f;
 }
 
-std::string CharacterMoneyVisualizer::PopupText(const MoneyItem& item, float amount, bool useMoney) {
+std::string CharacterMoneyVisualizer::PopupText(const std::string& prefix, const std::string& postFix, float amount,
+                                                bool useMoney) {
     const bool integer = IsThisInteger(amount);
     const std::string rounded = TextFormat::Number(std::round(amount), "0");
-    if (!useMoney && integer) return item.prefix + rounded;
-    return item.prefix + (integer ? rounded : TextFormat::Number(amount, "0.0")) + item.postFix;
+    if (!useMoney && integer) return prefix + rounded;
+    return prefix + (integer ? rounded : TextFormat::Number(amount, "0.0")) + postFix;
 }
 
 void CharacterMoneyVisualizer::PlayAnimation(int index, float amount, bool useMoney) {
@@ -42,7 +43,7 @@ void CharacterMoneyVisualizer::PlayAnimation(int index, float amount, bool useMo
         spawned->GetTransform().SetLocalPosition(effectAnchors[index]->LocalPosition());
     }
     const auto item = spawned.As<MoneyItem>();
-    if (item && item->text) item->text->SetText(PopupText(*item, amount, useMoney));
+    if (item && item->text) item->text->SetText(PopupText(item->prefix, item->postFix, amount, useMoney));
 }
 
 namespace {

@@ -32,8 +32,8 @@ public:
     /// Whole amounts read "+7$", or "+3" when no money changes hands; others carry one decimal, "+2.5$".
     void PlayAnimation(int index, float amount, bool useMoney);
     static bool IsThisInteger(float value);
-    /// The popup's text for an amount.
-    static std::string PopupText(const MoneyItem& item, float amount, bool useMoney);
+    /// The text of a popup with these affixes.
+    static std::string PopupText(const std::string& prefix, const std::string& postFix, float amount, bool useMoney);
 
     std::vector<Ref<Transform>> effectAnchors;
     std::vector<ReusableReference> effectRes;

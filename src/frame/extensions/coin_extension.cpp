@@ -1,0 +1,90 @@
+#include "frame/extensions/coin_extension.h"
+
+#include "engine/core/text_format.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "frame/context/a_game_context.h"
+#include "frame/flow/menu_manager.h"
+
+namespace Korvel::HyperCasualSetup::UI {
+
+void CoinExtension::Describe(Fields<CoinExtension>& fields) {
+    fields.Add("scoreText", &CoinExtension::scoreText)
+        .Add("group", &CoinExtension::group)
+        .Add("image", &CoinExtension::image)
+        .Add("fadeCurve", &CoinExtension::fadeCurve)
+        .Add("ignoreScoreChanges", &CoinExtension::ignoreScoreChanges)
+        .Add("formatString", &CoinExtension::formatString);
+}
+
+Ref<BaseLevelPlayer> CoinExtension::Player() const {
+    return _menuManager ? _menuManager->CurrentPlayer() : nullptr;
+}
+
+void CoinExtension::Prepare(BaseMenu& menu) {
+    _menuManager = menu.GetMenuManager().As<FlowController>();
+    if (!_menuManager) return;
+    const Ref<BaseLevelPlayer> player = Player();
+    if (player && !ignoreScoreChanges) player->OnScoreChange.SubscribeOnce(Bind(this, &CoinExtension::OnScoreChanged));
+    UpdateScore(player ? player->Score() : 0);
+}
+
+float CoinExtension::PlayersTotal() const {
+    return _menuManager ? _menuManager->Context()->GameProgressValue().TotalScore() : 0;
+}
+
+void CoinExtension::UpdateScore(float score) {
+    _lastScore = score;
+    if (!scoreText) return;
+    const Ref<BaseLevelPlayer> player = Player();
+    const float total = PlayersTotal();
+    scoreText->SetText(
+        TextFormat::Format(formatString, score, player ? player->TotalScore() : 0.0f, total, total - score));
+}
+
+void CoinExtension::UpdateScore() {
+    if (_menuManager) UpdateScore(_lastScore);
+}
+
+void CoinExtension::OnScoreChanged() {
+    if (const Ref<BaseLevelPlayer> player = Player()) UpdateScore(player->Score());
+    _lastCoinCollectedTime = Time::Now();
+}
+
+bool CoinExtension::ChangeCoinsWithAnimation(float changeAmount, float animationTime,
+                                             ActionManager::ActionComplete onFinish,
+                                             Callback<void(float)> amountChanged) {
+    return ChangeValueWithAnimation(_lastScore + changeAmount, animationTime, std::move(onFinish),
+                                    std::move(amountChanged));
+}
+
+bool CoinExtension::ChangeValueWithAnimation(float newValue, float animationTime,
+                                             ActionManager::ActionComplete onFinish,
+                                             Callback<void(float)> amountChanged) {
+    if (!_coinAction.IsFinished()) return false;
+    const float start = _lastScore;
+    const auto step = [this, start, newValue, amountChanged](const ActionManager::UpdateParams& params) {
+        const float shown = static_cast<float>(Math::RoundToInt(start + (newValue - start) * params.progress));
+        UpdateScore(shown);
+        amountChanged(shown - start);
+    };
+    _coinAction = _actionManager.DoTimedAction(animationTime, Bind(this, step), std::move(onFinish));
+    return true;
+}
+
+void CoinExtension::OnFrame() {
+    _actionManager.Update(Time::UnscaledDelta());
+    // Without a curve the labels keep their own alpha.
+    if (!fadeCurve.IsValid()) return;
+    fadeCurve.EnsureInit();
+    const float alpha = fadeCurve.Evaluate(Time::Now() - _lastCoinCollectedTime);
+    if (group) {
+        group->alpha = alpha;
+        return;
+    }
+    if (image) image->color.a = alpha;
+    if (scoreText) scoreText->color.a = alpha;
+}
+
+}  // namespace Korvel::HyperCasualSetup::UI

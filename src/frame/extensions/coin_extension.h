@@ -1,0 +1,57 @@
+#pragma once
+
+#include "animation/curve.h"
+#include "foundation/scheduling/action_manager.h"
+#include "frame/forward.h"
+#include "frame/menus/base_menu.h"
+
+namespace Korvel::UI {
+class CanvasGroup;
+}
+
+namespace Korvel::HyperCasualSetup::UI {
+
+/// Shows the level's score, its total and the coin balance, counts changes up, and fades with the time since the last
+/// coin. It runs on real time, so it counts while the game is paused.
+class CoinExtension : public MenuExtension, public IMenuExtension {
+public:
+    static void Describe(Fields<CoinExtension>& fields);
+
+    /// Shows the running level's score; without a level, as in the main menu, 0.
+    void Prepare(BaseMenu& menu) override;
+
+    float CurrentAmount() const { return _lastScore; }
+    void SetCurrentAmount(float value) { UpdateScore(value); }
+    /// The coin balance.
+    float PlayersTotal() const;
+    /// {0} the shown score, {1} the level's total, {2} the balance, {3} the balance less the score.
+    void UpdateScore(float score);
+    void UpdateScore();
+    /// Counts from the shown value; false while a count runs.
+    bool ChangeCoinsWithAnimation(float changeAmount, float animationTime, ActionManager::ActionComplete onFinish = {},
+                                  Callback<void(float)> amountChanged = {});
+    bool ChangeValueWithAnimation(float newValue, float animationTime, ActionManager::ActionComplete onFinish = {},
+                                  Callback<void(float)> amountChanged = {});
+
+    Ref<Text> scoreText;
+    Ref<Korvel::UI::CanvasGroup> group;
+    Ref<Image> image;
+    Animation::Curve fadeCurve;  ///< Alpha by seconds since the last score change.
+    bool ignoreScoreChanges = false;
+    std::string formatString = "{0}/{1}";
+
+protected:
+    void OnFrame() override;
+
+private:
+    void OnScoreChanged();
+    Ref<BaseLevelPlayer> Player() const;
+
+    ActionManager _actionManager;
+    float _lastCoinCollectedTime = -100;
+    Ref<FlowController> _menuManager;
+    float _lastScore = 0;
+    ActionManager::Action _coinAction;
+};
+
+}  // namespace Korvel::HyperCasualSetup::UI

@@ -1,0 +1,184 @@
+#include "game/shooter/money/money.h"
+
+#include "engine/physics3d/rigid_body.h"
+#include "engine/ui/text/text.h"
+#include "game/shooter/money/character_money_visualizer.h"
+#include "game/shooter/money/level_end_link.h"
+#include "game/shooter/money/money_component.h"
+#include "shooter_test.h"
+
+namespace Korvel::Shooter::Testing {
+namespace {
+
+using Farlisk::CharacterMoneyVisualizer;
+using Farlisk::Money;
+using Farlisk::MoneyComponentData;
+using Farlisk::MoneyItem;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+/// Stands in for the default level end: input 0 is the runner reaching the end line.
+class FakeLevelEnd final : public Core::BaseComponent, public Farlisk::ILevelEnd, public Farlisk::IEndPieceCounter {
+public:
+    static void Describe(Fields<FakeLevelEnd>& fields) { fields.Base<BaseComponent>(); }
+
+    void Start(const InitArgs& args) override {
+        args.player->SetExtra(std::string(ILevelEnd::c_key), Value(this));
+        args.player->SetExtra(std::string(IEndPieceCounter::c_key), Value(this));
+    }
+    Value HandleInput(ILogicComponent*, int, const Value&) override {
+        _levelEnded();
+        return {};
+    }
+    Event<>& LevelEnded() override { return _levelEnded; }
+    void DisableLevelEndMenu() override { ++menusDisabled; }
+    void FinishGame() override { ++finishes; }
+    void IncrementEndPiece() override { ++pieces; }
+
+    int menusDisabled = 0;
+    int finishes = 0;
+    int pieces = 0;
+
+private:
+    Event<> _levelEnded;
+};
+
+class MoneyTest : public ShooterTest {
+protected:
+    MoneyTest() {
+        AddKind<FakeLevelEnd>("FakeLevelEnd");
+        const auto coin = [](const std::string& fields) {
+            return fmt::format(R"({{"Money": {{{}}}, "SphereCollider": {{"radius": 0.5, "isTrigger": true}},
+                                   "RigidBody": {{"isKinematic": true}}}})",
+                               fields);
+        };
+        Assets().AddText("test/coin", coin(R"("money": 5)"));
+        Assets().AddText("test/endcoin", coin(R"("money": 4, "totalLevelRequirement": 2, "magnetPullTarget": [0, 0, 1],
+                                                  "initialMoveDuration": 0.2, "laterJumpDuration": 0.3)"));
+        Assets().AddText("test/treasure", coin(R"("money": 10, "isTreasure": true, "treasurePlayDelay": 0.5)"));
+        Assets().AddText("test/line", TriggerBox(R"("CollectibleAcquiredLine": {})"));
+        Assets().AddText("test/edge", TriggerBox(R"("CollectibleFallTrigger": {})"));
+    }
+
+    /// A money spawner.
+    static std::string MoneyAt(const char* name, const char* res, float z, bool levelEnd) {
+        return fmt::format(
+            R"("{}": {{"type": "MoneyComponent", "res": "{}", "position": [0, 1, {}], "isLevelEnd": {}}})", name, res,
+            z, levelEnd);
+    }
+    Money& PlacedMoney(std::size_t index = 0) const { return *Placed<MoneyComponentData>(index).Money(); }
+    FakeLevelEnd& End() const { return Placed<FakeLevelEnd>(); }
+    /// The texts of the popups shown so far.
+    static std::vector<std::string> Popups() {
+        std::vector<std::string> texts;
+        for (const Ref<MoneyItem>& popup : Scene::FindComponents<MoneyItem>(Search::IncludeInactive)) {
+            if (popup->RunId() > 0) texts.push_back(popup->text->GetText());
+        }
+        return texts;
+    }
+};
+
+TEST_F(MoneyTest, APopupReadsTheAmountWithItsAffixes) {
+    const struct {
+        float amount;
+        bool useMoney;
+        const char* text;
+    } cases[] = {{7, true, "+7$"}, {2.5f, false, "+2.5$"}, {3, false, "+3"}, {2.25f, true, "+2.3$"}};
+    for (const auto& [amount, useMoney, text] : cases) {
+        EXPECT_EQ(CharacterMoneyVisualizer::PopupText("+", "$", amount, useMoney), text) << amount;
+    }
+}
+
+TEST_F(MoneyTest, TheRunnerCollectsAPickupOnceForItsValueTimesTheIncome) {
+    PlayLevel(MoneyAt("coin", "test/coin", 6, false));
+    PlacedMoney().IncrementMultiplier = 1.4f;
+    Run();
+    ASSERT_TRUE(RunUntil([this] { return PlacedMoney().IsCollected(); }, 5));
+    EXPECT_FLOAT_EQ(Coins(), 7);
+    EXPECT_FLOAT_EQ(Game().LevelScore(), 7);
+    EXPECT_EQ(Player().Score(), 0) << "The score only flickers, to refresh its listeners.";
+    EXPECT_FALSE(PlacedMoney().GetSceneObject().IsActiveSelf());
+    EXPECT_THAT(Popups(), ElementsAre("+7$"));
+
+    PlacedMoney().Collect();
+    EXPECT_FLOAT_EQ(Coins(), 7) << "A pickup pays once.";
+
+    Game().UpdateMoney(CharacterMoneyVisualizer::FactoryPower, {}, 2.5f, /*useMoney=*/false);
+    EXPECT_FLOAT_EQ(Coins(), 7);
+    EXPECT_FLOAT_EQ(Game().LevelScore(), 7);
+    EXPECT_THAT(Popups(), Contains("+2.5$"));
+}
+
+TEST_F(MoneyTest, MagnetBulletsPullLevelEndMoneyOnceTheRunnerHasEnoughBatteries) {
+    PlayLevel(R"("end": {"type": "FakeLevelEnd"}, )" + MoneyAt("coin", "test/endcoin", 8, true));
+    TheGun().GetBulletData()->SetLifetime(0.8f);
+    TheGun().Fire();
+    RunFor(0.5f);
+    EXPECT_EQ(FlyingBullets(), 1u) << "Before the level end, bullets pass through.";
+    RunFor(0.5f);
+
+    Send(End(), 0);
+    EXPECT_TRUE(PlacedMoney().isLevelEndActivated);
+    Fire();
+    EXPECT_EQ(FlyingBullets(), 0u) << "The bullet stops at the pickup.";
+    EXPECT_TRUE(PlacedMoney().GetSceneObject().IsActiveSelf()) << "Too few batteries to pull it.";
+
+    ThePlayer().totalBatteryLevel = 2;
+    Fire(1);
+    EXPECT_TRUE(PlacedMoney().IsCollected());
+    EXPECT_NEAR(PlacedMoney().GetTransform().Position().z, 1, 1e-3f) << "It lands at the pull target.";
+    EXPECT_FLOAT_EQ(Coins(), 4);
+}
+
+TEST_F(MoneyTest, LevelEndMoneyDriftsBackToTheLineThatCollectsIt) {
+    PlayLevel(R"("end": {"type": "FakeLevelEnd"},
+                 "line": {"type": "PrefabSpawnerComponent", "res": "test/line", "position": [0, 0, 4]}, )" +
+              MoneyAt("coin", "test/endcoin", 8, true));
+    PlacedMoney().speed = 4;
+    RunFor(0.5f);
+    EXPECT_NEAR(PlacedMoney().GetTransform().Position().z, 8, 1e-4f) << "It waits for the level end.";
+    Send(End(), 0);
+    RunFor(0.5f);
+    EXPECT_NEAR(PlacedMoney().GetTransform().Position().z, 6, 0.1f);
+    RunFor(1);
+    EXPECT_TRUE(PlacedMoney().IsCollected());
+    EXPECT_FLOAT_EQ(Coins(), 4);
+}
+
+TEST_F(MoneyTest, AtTheFallLineLevelEndMoneyStopsAndDropsAsABody) {
+    PlayLevel(R"("end": {"type": "FakeLevelEnd"},
+                 "edge": {"type": "PrefabSpawnerComponent", "res": "test/edge", "position": [0, 0, 6]}, )" +
+              MoneyAt("coin", "test/endcoin", 8, true));
+    Money& money = PlacedMoney();
+    money.speed = 4;
+    money.fallTarget = {0, -3, 2};
+    Send(End(), 0);
+    ASSERT_TRUE(RunUntil([&] { return money.IsStopped(); }, 2));
+    EXPECT_FALSE(money.GetComponent<RigidBody>()->IsKinematic());
+    EXPECT_FALSE(money.IsCollected());
+    RunFor(0.7f);
+    EXPECT_NEAR(money.GetTransform().Position().z, 2, 0.3f) << "It jumps towards its fall target.";
+}
+
+TEST_F(MoneyTest, TheTreasureEndsTheLevelOnce) {
+    PlayLevel(R"("end": {"type": "FakeLevelEnd"}, )" + MoneyAt("treasure", "test/treasure", 20, true) + ", " +
+              MoneyAt("coin", "test/coin", 30, false));
+    MoneyComponentData& treasure = Placed<MoneyComponentData>(0);
+    Send(treasure, MoneyComponentData::TreasureReached, PlacedMoney(1).GetComponent<RigidBody>());
+    RunFor(1);
+    EXPECT_EQ(End().finishes, 0) << "Only the treasure's own body reaches it.";
+
+    const Ref<RigidBody> body = PlacedMoney(0).GetComponent<RigidBody>();
+    Send(treasure, MoneyComponentData::TreasureReached, body);
+    RunFor(0.25f);
+    Send(treasure, MoneyComponentData::TreasureReached, body);
+    EXPECT_EQ(End().finishes, 0) << "The treasure plays before it pays.";
+    RunFor(1);
+    EXPECT_EQ(End().finishes, 1);
+    EXPECT_EQ(End().menusDisabled, 1);
+    EXPECT_EQ(End().pieces, 1);
+    EXPECT_FLOAT_EQ(Coins(), 10);
+}
+
+}  // namespace
+}  // namespace Korvel::Shooter::Testing
