@@ -7,8 +7,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 # No fused or reordered arithmetic: the same seed, clock and input must give the same run.
 add_compile_options(-ffp-contract=off)
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# Warnings fail the build with GCC, which CI uses; with another compiler, as in the fuzz build, they are only shown.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Werror)
   # GCC 12 reports these falsely inside std::string, std::vector and std::variant once it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
 endif()
@@ -17,6 +19,19 @@ set(KORVEL_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with"
 if(KORVEL_SANITIZERS)
   add_compile_options(-fsanitize=${KORVEL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KORVEL_SANITIZERS})
+endif()
+
+option(KORVEL_FUZZ "Build the fuzz targets, and give every library the coverage that guides them" OFF)
+if(KORVEL_FUZZ)
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=fuzzer)
+  check_cxx_source_compiles(
+    "extern \"C\" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }" KORVEL_HAS_LIBFUZZER)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(NOT KORVEL_HAS_LIBFUZZER)
+    message(FATAL_ERROR "The fuzz targets need a compiler with libFuzzer, such as Clang.")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -10,6 +10,7 @@
 #include "components/platforms/register_platform_types.h"
 #include "components/presentation/register_types.h"
 #include "components/spawners/register_spawner_types.h"
+#include "components/tiles/register_tile_types.h"
 #include "effects/register_types.h"
 
 namespace Korvel {
@@ -26,6 +27,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
     RegisterJointTypes(types);
     RegisterBodyTypes(types);
     RegisterPlatformTypes(types);
+    RegisterTileTypes(types);
 }
 
 }  // namespace Korvel

@@ -6,7 +6,9 @@
 #include "economy/challenges/register_types.h"
 #include "economy/energy/register_types.h"
 #include "economy/gifts/register_types.h"
+#include "economy/intro/register_types.h"
 #include "economy/market/register_types.h"
+#include "economy/rating/register_types.h"
 #include "economy/shop/register_types.h"
 #include "economy/upgrades/register_types.h"
 #include "frame/register_types.h"
@@ -24,6 +26,8 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     HyperCasualSetup::UI::RegisterGiftTypes(types);
     HyperCasualSetup::UI::ChallengeSystem::RegisterChallengeTypes(types);
     HyperCasualSetup::BoxOpening::RegisterBoxTypes(types);
+    Ads::RegisterRatingTypes(types);
+    HyperCasualSetup::RegisterIntroTypes(types);
 }
 
 }  // namespace Korvel

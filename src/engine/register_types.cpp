@@ -6,6 +6,7 @@
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/register_render_types.h"
 #include "engine/ui/register_ui_types.h"
+#include "engine/video/register_types.h"
 
 namespace Korvel {
 
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     UI::RegisterUiTypes(types);
     RegisterPhysicsTypes(types);
     RegisterNavigationTypes(types);
+    RegisterVideoTypes(types);
 }
 
 }  // namespace Korvel

@@ -1,5 +1,8 @@
 #include "idle/register_types.h"
 
+#include "idle/customers/customer_spawn_controller_component.h"
+#include "idle/customers/shop_spawner_component.h"
+#include "idle/customers/shop_stack_depositer.h"
 #include "idle/popups/popup_opener.h"
 #include "idle/popups/unit_upgrade_popup.h"
 #include "idle/stacks/grid_item_stack.h"
@@ -37,7 +40,15 @@ void RegisterIdleTypes(TypeRegistry& types) {
         .Add<IdleGame::UI::UnitUpgradePopup>("UnitUpgradePopup")
         .Add<OnClickUpgrader>("OnClickUpgrader")
         .Add<OnStandUnitUpgrader>("OnStandUnitUpgrader")
-        .Add<OnStandContinuousUnitUpgrader>("OnStandContinuousUnitUpgrader");
+        .Add<OnStandContinuousUnitUpgrader>("OnStandContinuousUnitUpgrader")
+        .Add<CustomerTarget>("CustomerTarget")
+        .Add<CustomerList>("CustomerList")
+        .Add<CustomerSpawner>("CustomerSpawner")
+        .Add<CustomerAction>("CustomerAction")
+        .Add<AI::BaseAI>("BaseAI")
+        .Add<ShopStackDepositer>("ShopStackDepositer")
+        .Add<ShopSpawnerComponent>("ShopSpawnerComponent")
+        .Add<CustomerSpawnControllerComponent>("CustomerSpawnControllerComponent");
 }
 
 }  // namespace Korvel

@@ -5,6 +5,7 @@
 #include "kits/input/character_mappings.h"
 #include "kits/navigation/register_types.h"
 #include "kits/platformer/register_platformer_types.h"
+#include "kits/war/register_types.h"
 
 namespace Korvel {
 
@@ -15,6 +16,7 @@ void RegisterKitTypes(TypeRegistry& types) {
     Navigation::RegisterNavigationKitTypes(types);
     AI::RegisterAITypes(types);
     RegisterPlatformerTypes(types);
+    War::RegisterWarTypes(types);
 }
 
 }  // namespace Korvel

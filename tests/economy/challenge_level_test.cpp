@@ -1,7 +1,11 @@
 #include "economy/challenges/challenge_game_component.h"
 #include "economy/challenges/challenge_game_over_extension.h"
+#include "economy/challenges/challenge_hud_extension.h"
 #include "economy_game.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/widgets/button.h"
+#include "frame/screens/game_hud.h"
 #include "frame/screens/game_over_menu.h"
 
 namespace Korvel::HyperCasualSetup::UI::ChallengeSystem {
@@ -43,6 +47,29 @@ TEST_F(ChallengeLevel, ATimerRunningOutSignalsOutputZero) {
     EXPECT_EQ(Outputs(), std::vector<int>{0});
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Game().LeftTime(), 0);
+}
+
+TEST_F(ChallengeLevel, TheHudShowsTimeLeftAndStarsOnlyInAChallengeLevel) {
+    BootEconomy({.levels = {TimedLevel, "{}"},
+                 .flow = {{"gameHud", R"({"GameHud": {"_extensions": ["#Challenge"]}, "children": {"Challenge": {
+                     "ChallengeHudExtension": {"root": "#Challenge", "leftTime": "#Left", "leftTimeFormat": "{0:0.0}",
+                                               "score": "#Stars", "scoreFormat": "{0}/{1}", "progressImage": "#Fill",
+                                               "timerRoot": "#Left"},
+                     "CanvasGroup": {}, "children": {"Left": {"Text": {}}, "Stars": {"Text": {}}, "Fill": {"Image": {}}}}}})"}}});
+    const auto hud = Flow().CurrentHud()->GetExtension<ChallengeHudExtension>(0);
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->leftTime.GetText(), "1.0");
+    EXPECT_EQ(hud->score.GetText(), "0/2");
+    RunFor(0.5f);
+    EXPECT_EQ(hud->leftTime.GetText(), "0.5");
+    Player().SetLevelChallenge(1);
+    EXPECT_EQ(hud->score.GetText(), "1/2");
+    EXPECT_FLOAT_EQ(hud->progressImage->fillAmount, 0.5f);
+
+    FinishLevel(true);
+    Flow().CurrentGameOverMenu()->NextLevelAction();
+    Settle();
+    EXPECT_FALSE(hud->root->GetSceneObject().IsActiveSelf());
 }
 
 class ChallengeResult : public Testing::EconomyTest {

@@ -37,6 +37,25 @@ private:
     std::deque<Callback<void(ClaimResult)>> _pending;
 };
 
+/// Remote values that the test sets.
+class TestRemote final : public Object, public HyperCasualSetup::IRemoteConfig {
+public:
+    int GetInt(const std::string& key, int fallback) const override {
+        return values.Contains(key) ? std::stoi(values.At(key)) : fallback;
+    }
+    std::string Get(const std::string& key, const std::string& fallback) const override {
+        return values.Contains(key) ? values.At(key) : fallback;
+    }
+    float GetFloat(const std::string& key, float fallback) const override {
+        return values.Contains(key) ? std::stof(values.At(key)) : fallback;
+    }
+    bool GetBool(const std::string& key, bool fallback) const override {
+        return values.Contains(key) ? values.At(key) == "true" : fallback;
+    }
+
+    OrderedMap<std::string, std::string> values;
+};
+
 /// A game with the economy's types, booted on a `ClaimingContext`.
 class EconomyTest : public GameTest {
 protected:

@@ -131,6 +131,12 @@ TEST_F(EnergyMenu, PlayingPaysOrOffersAnAdThatPaysOnlyWhenClaimed) {
     Panel().buttons[0].OnClick(Panel(), 0);
     Step();
     EXPECT_FALSE(Panel().ActiveSelf());
+
+    // Energy that an ad has earned arrives even when its menu has gone.
+    Panel().buttons[1].OnClick(Panel(), 1);
+    DestroyImmediately(&menu->GetSceneObject());
+    Claims().Answer(ClaimResult::Claimed);
+    EXPECT_EQ(Module().Energy(), 5);
 }
 
 }  // namespace

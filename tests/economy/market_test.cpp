@@ -10,24 +10,7 @@
 namespace Korvel::HyperCasualSetup::UI::CategorizedMarket {
 namespace {
 
-/// Remote values that the test sets.
-class TestRemote final : public Object, public IRemoteConfig {
-public:
-    int GetInt(const std::string& key, int fallback) const override {
-        return values.Contains(key) ? std::stoi(values.At(key)) : fallback;
-    }
-    std::string Get(const std::string& key, const std::string& fallback) const override {
-        return values.Contains(key) ? values.At(key) : fallback;
-    }
-    float GetFloat(const std::string& key, float fallback) const override {
-        return values.Contains(key) ? std::stof(values.At(key)) : fallback;
-    }
-    bool GetBool(const std::string& key, bool fallback) const override {
-        return values.Contains(key) ? values.At(key) == "true" : fallback;
-    }
-
-    OrderedMap<std::string, std::string> values;
-};
+using Testing::TestRemote;
 
 TEST(UnlockCost, GrowsWithTheItemsOwnedUpToItsMaximum) {
     struct Case {
@@ -219,6 +202,15 @@ TEST_F(Market, InMultipleRewardedModeEachItemCountsItsOwnAds) {
     ItemAdCountTracker::GetTracker(Game()).SetAdCount(*hats, 0, 3);
     menu->Prepare();
     EXPECT_EQ(Element(0, 0).CurrentState(), MarketPage::c_itemStateOwned + 3);
+}
+
+TEST_F(Market, AnAdClaimedAfterTheMarketHasGoneStillCounts) {
+    Open(R"([{"title": "Hats", "itemGroupSetIndex": 2, "unlockMultipleRewardedMode": true, "partialUnlockAdCost": 3,
+              "unlockCost": {"cost": 0}}])");
+    Tap(Element(0, 0), 1);
+    DestroyImmediately(&menu->GetSceneObject());
+    Claims().Answer(ClaimResult::Claimed);
+    EXPECT_EQ(ItemAdCountTracker::GetTracker(Game()).GetAdCount(*hats, 0), 1);
 }
 
 TEST_F(Market, WithoutAnAdCountNoItemUnlocksByAds) {

@@ -209,7 +209,10 @@ TEST_F(NavigationKitTest, OnlyTheChosenLayersAreBaked) {
     EXPECT_EQ(data.PolygonCount(2), 0);
 }
 
-TEST_F(NavigationKitTest, ABackgroundBakeIsRegisteredWhenDoneAndDroppedOnceItsLevelHasEnded) {
+/// Bakes on a thread of their own.
+using NavigationKitThreadedTest = NavigationKitTest;
+
+TEST_F(NavigationKitThreadedTest, ABackgroundBakeIsRegisteredWhenDoneAndDroppedOnceItsLevelHasEnded) {
     for (const bool endEarly : {false, true}) {
         SCOPED_TRACE(endEarly);
         Play(R"({"nav": {"type": "NavMeshComponent", "isAsync": true}})");

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "allocations/count_allocations.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/core/temporary_directory.h"
@@ -66,8 +67,5 @@ private:
     std::unique_ptr<World> _world;
     int _textCount = 0;
 };
-
-/// How often `work` allocates from the heap on this thread.
-int CountAllocations(FunctionRef<void()> work);
 
 }  // namespace Korvel::Testing

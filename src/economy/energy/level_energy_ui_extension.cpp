@@ -71,16 +71,19 @@ void PlayButton::WatchAdd(Korvel::UI::UIItem& /*panel*/, int /*index*/) {
     const Ref<FlowController>& manager = _energyUI->GetMenuManager();
     if (!manager || !manager->Context()) return;
     if (_claimPanelGroup) _claimPanelGroup->interactable = false;
-    LevelEnergyUIExtension& ui = *_energyUI;
-    manager->Context()->ClaimReward("rv_energy", Bind(&ui, [&ui](AGameContext::ClaimResult result) {
-                                        PlayButton& self = ui.playButton;
-                                        if (self._claimPanelGroup) self._claimPanelGroup->interactable = true;
-                                        if (result != AGameContext::ClaimResult::Claimed) return;
-                                        LevelEnergyModule* module = self.Module();
-                                        if (!module) return;
-                                        module->AddEnergyForced(self.rvEnergyAmount);
-                                        if (module->TryRemoveEnergy(self.requiredEnergy)) ui.onPlay();
-                                    }));
+    // The energy is the context's to credit, so that it arrives even when the menu has gone meanwhile.
+    AGameContext& context = *manager->Context();
+    const Ref<LevelEnergyUIExtension> ui = _energyUI;
+    const Ref<LevelEnergyModule> module = ui->EnergyModule();
+    const float reward = rvEnergyAmount;
+    const float cost = requiredEnergy;
+    context.ClaimReward("rv_energy", Bind(&context, [ui, module, reward, cost](AGameContext::ClaimResult result) {
+                            if (ui && ui->playButton._claimPanelGroup)
+                                ui->playButton._claimPanelGroup->interactable = true;
+                            if (result != AGameContext::ClaimResult::Claimed || !module) return;
+                            module->AddEnergyForced(reward);
+                            if (ui && module->TryRemoveEnergy(cost)) ui->onPlay();
+                        }));
 }
 
 void PlayButton::ClosePanel(Korvel::UI::UIItem& panel, int /*index*/) {

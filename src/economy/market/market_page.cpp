@@ -248,26 +248,37 @@ void MarketPage::UnlockWithAdsButtonClicked(Korvel::UI::UIItem& element, int /*i
         adapter->Button()->interactable = false;
         adapter->SetState(RewardedButton::ButtonState::Loading);
     }
-    const Ref<Korvel::UI::UIItem> target_ = element;
-    menu.ClaimReward(path.GetItem().name, count, _group->event_rewarded + "_" + Info().title,
-                     Bind(this, [this, path, count, target, target_, adapter](AGameContext::ClaimResult result) {
-                         if (result == AGameContext::ClaimResult::Claimed) {
-                             _group->FireEvent(rwPrefix + "completed");
-                             ItemAdCountTracker::GetTracker(Context()).SetAdCount(*path.set, path.id, 1);
-                             if (count + 1 >= target) {
-                                 if (target_) UnlockDirect(*target_);
-                             } else if (adapter) {
-                                 adapter->GetRewardedButton().SetCurrentRwCount(count + 1);
-                             }
-                         } else if (result == AGameContext::ClaimResult::Canceled) {
-                             _group->FireEvent(rwPrefix + "skipped");
-                         }
-                         if (adapter) {
-                             adapter->Button()->interactable = true;
-                             adapter->SetState(RewardedButton::ButtonState::Normal);
-                         }
-                         _group->Menu().SetInteractable(true);
-                     }));
+    // The counted ad is the context's to credit, so that it counts even when the market has gone meanwhile.
+    AGameContext& context = Context();
+    const Ref<Korvel::UI::UIItem> shown = element;
+    const Ref<MarketPage> page = this;
+    menu.ClaimReward(
+        path.GetItem().name, count, _group->event_rewarded + "_" + Info().title,
+        Bind(&context, [&context, page, path, count, target, shown, adapter](AGameContext::ClaimResult result) {
+            if (result == AGameContext::ClaimResult::Claimed) {
+                ItemAdCountTracker::GetTracker(context).SetAdCount(*path.set, path.id, 1);
+            }
+            if (page) page->AdClaimed(result, count + 1 >= target, count + 1, shown, adapter);
+        }));
+}
+
+void MarketPage::AdClaimed(AGameContext::ClaimResult result, bool reached, int newCount,
+                           const Ref<Korvel::UI::UIItem>& element, const Ref<RewardedButtonAdapter>& adapter) {
+    if (result == AGameContext::ClaimResult::Claimed) {
+        _group->FireEvent(rwPrefix + "completed");
+        if (reached) {
+            if (element) UnlockDirect(*element);
+        } else if (adapter) {
+            adapter->GetRewardedButton().SetCurrentRwCount(newCount);
+        }
+    } else if (result == AGameContext::ClaimResult::Canceled) {
+        _group->FireEvent(rwPrefix + "skipped");
+    }
+    if (adapter) {
+        adapter->Button()->interactable = true;
+        adapter->SetState(RewardedButton::ButtonState::Normal);
+    }
+    _group->Menu().SetInteractable(true);
 }
 
 void MarketPage::UnlockRandomDirect() {

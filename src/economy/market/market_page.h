@@ -7,6 +7,7 @@
 
 #include "economy/market/rewarded_button.h"
 #include "foundation/reuse/reusable_reference.h"
+#include "frame/context/a_game_context.h"
 #include "frame/items/item_set.h"
 #include "frame/menus/text_reference.h"
 #include "frame/menus/ui_item.h"
@@ -76,6 +77,8 @@ public:
     std::string rwPrefix = "market_";
 
 private:
+    void AdClaimed(AGameContext::ClaimResult result, bool reached, int newCount, const Ref<Korvel::UI::UIItem>& element,
+                   const Ref<RewardedButtonAdapter>& adapter);
     Korvel::UI::UIItem* ElementAt(int tag) const;
     void SetHighlight(int tag, bool lit) const;
     void FireItemEvent(const std::string& eventName, const ItemPath& path) const;

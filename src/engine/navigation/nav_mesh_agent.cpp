@@ -43,7 +43,8 @@ void NavMeshAgent::Describe(Fields<NavMeshAgent>& fields) {
         .Add("height", &NavMeshAgent::height)
         .Add("areaMask", &NavMeshAgent::areaMask)
         .Add("updatePosition", &NavMeshAgent::updatePosition)
-        .Add("updateRotation", &NavMeshAgent::updateRotation);
+        .Add("updateRotation", &NavMeshAgent::updateRotation)
+        .Add("isStopped", &NavMeshAgent::isStopped);
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
@@ -104,6 +105,10 @@ void NavMeshAgent::Tick(float seconds) {
     if (!_onMesh) return;
     while (_corners.size() > 1 && Vector3::Distance(_position, _corners.front()) < CornerReach)
         _corners.erase(_corners.begin());
+    if (isStopped) {
+        _velocity = {};
+        return;
+    }
 
     if (HasPath()) {
         const float remaining = RemainingDistance();
@@ -124,10 +129,11 @@ void NavMeshAgent::Tick(float seconds) {
     if (_steered) Walk(_velocity, seconds);
 }
 
-/// Takes up wherever its object was moved to since its last move, and plans again from there.
+/// Takes up wherever its object was moved to since its last move, and plans again from there. Off the mesh, it keeps
+/// looking, since a mesh may be registered under it later.
 void NavMeshAgent::Follow() {
     const Vector3 placed = GetTransform().Position();
-    if (placed == _placed) return;
+    if (placed == _placed && _onMesh) return;
     const auto onMesh = NavMeshSurface::Project(placed, {radius * 2, height, radius * 2}, areaMask);
     _onMesh = onMesh.has_value();
     _position = onMesh.value_or(placed);

@@ -44,6 +44,7 @@ public:
     int areaMask = AllNavMeshAreas;
     bool updatePosition = true;
     bool updateRotation = true;
+    bool isStopped = false;  ///< Still plans paths, but walks neither along them nor at a given velocity.
 
 protected:
     void OnEnable() override;

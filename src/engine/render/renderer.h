@@ -10,6 +10,14 @@ namespace Korvel {
 
 class Camera;
 
+/// What a renderer tells its listeners, made when the first one listens. At namespace scope: nested, some compilers
+/// can't default-construct it inside an optional.
+struct RendererNotices {
+    Event<bool> visibilityChanged;
+    Event<Camera&> beforeRender;
+    bool wasVisible = false;
+};
+
 /// Base of the components that show something. A subclass that overrides `OnDisable` calls this one too, and
 /// likewise `OnEnable` unless it lists itself.
 class Renderer : public Component {
@@ -61,11 +69,7 @@ protected:
 private:
     friend class Rendering;
 
-    struct Notices {
-        Event<bool> visibilityChanged;
-        Event<Camera&> beforeRender;
-        bool wasVisible = false;
-    };
+    using Notices = RendererNotices;
 
     void ReadWithMaterial(const TypeInfo& type, void* record, const TextNode& text);
     Notices& Watch();

@@ -4,6 +4,8 @@
 
 #include "engine/animator/animator.h"
 #include "engine/core/error.h"
+#include "frame/levels/base_level_player.h"
+#include "idle/units/unit_spawner_component.h"
 
 namespace Korvel::IdleGame {
 
@@ -39,9 +41,18 @@ Ref<IUnitRank> AnimationBasedUnit::GetRank(int index) const {
     return rank;
 }
 
+Ref<HyperCasualSetup::BaseLevelPlayer> AnimationBasedUnit::Player() const {
+    return _spawner ? _spawner->Player() : nullptr;
+}
+
+Ref<HyperCasualSetup::AGameContext> AnimationBasedUnit::Context() const {
+    const auto player = Player();
+    return player ? player->Context() : nullptr;
+}
+
 void AnimationBasedUnit::SetLevel(int rank, bool initial) {
     const AnimationBlock block{At(rank).animationState, initial};
-    if (animator && animator->IsInitialized()) {
+    if (!animator || animator->IsInitialized()) {
         Apply(block);
     } else {
         _waitingState = block;

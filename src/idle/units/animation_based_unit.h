@@ -40,6 +40,9 @@ public:
     UpgradeStyle UpgradeStyleWhenMaxed() const override { return upgradeStyle; }
 
     void Apply(const AnimationBlock& block);
+    /// Absent until a spawner has placed it.
+    Ref<HyperCasualSetup::BaseLevelPlayer> Player() const;
+    Ref<HyperCasualSetup::AGameContext> Context() const;
 
     Ref<Animator> animator;
     std::vector<RankInfo> ranks;

@@ -164,8 +164,10 @@ void UnitSpawnerData::ApplyRank(int value, bool animation) {
 Value UnitSpawnerData::HandleInput(ILogicComponent* /*sender*/, int index, const Value& /*input*/) {
     if (index == 0) return Value(std::string("example output"));
     const int rank = index - c_rankInputOffset;
+    if (rank < 0 || rank >= RankCount()) return {};
+    // Settings are authored only for the ranks that need them.
+    if (static_cast<int>(ranks.size()) < RankCount()) ranks.resize(static_cast<std::size_t>(RankCount()));
     RankData* data = FindRank(rank);
-    if (!data) return {};
     RankState& state = data->EnsureInit();
     state.unlocked = _rank >= rank;
     return Value(data->State());

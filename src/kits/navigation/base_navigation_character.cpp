@@ -142,7 +142,7 @@ void BaseNavigationCharacter::Describe(Fields<BaseNavigationCharacter>& fields) 
         .Add("animationModule", &BaseNavigationCharacter::animationModule);
 }
 
-float BaseNavigationCharacter::GameTime() const {
+float BaseNavigationCharacter::GetTime() const {
     return Time::Now();
 }
 float BaseNavigationCharacter::DeltaTime() const {
@@ -197,11 +197,11 @@ void PlayAnimation::Activated(BaseNavigationCharacter& character) {
         duration = _customDuration;
         character.animationModule.UpdateDisableDuration(duration);
     }
-    _endTime = character.GameTime() + duration;
+    _endTime = character.GetTime() + duration;
 }
 
 bool PlayAnimation::Update(BaseNavigationCharacter& character) {
-    return character.GameTime() < _endTime;
+    return character.GetTime() < _endTime;
 }
 
 void PlayAnimation::Finished(BaseNavigationCharacter& character, FinishReason reason) {

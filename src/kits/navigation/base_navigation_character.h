@@ -127,7 +127,7 @@ public:
 
     Ref<Animator> GetAnimator() const override { return animationModule.animator; }
 
-    float GameTime() const;
+    float GetTime() const;
     float DeltaTime() const;
     bool NavigationEnabled() const { return moveModule->NavigationEnabled(); }
     bool IsDoingAction() const { return !_stateManager.IsEmpty(); }

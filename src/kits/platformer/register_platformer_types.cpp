@@ -1,7 +1,9 @@
 #include "kits/platformer/register_platformer_types.h"
 
 #include "engine/core/fields/type_registry.h"
+#include "kits/deformer/deformable_root_object.h"
 #include "kits/platformer/ai/area_based_ai.h"
+#include "kits/platformer/camera/camera_2d_component.h"
 #include "kits/platformer/character/character_2d.h"
 #include "kits/platformer/character/damage_handler_state.h"
 #include "kits/platformer/combat/range_attack.h"
@@ -11,6 +13,7 @@
 #include "kits/platformer/movement/side_2d_move.h"
 #include "kits/platformer/movement/surface_filter.h"
 #include "kits/platformer/projectiles/projectile.h"
+#include "kits/ragdoll/ragdoll_2d.h"
 
 namespace Korvel {
 
@@ -36,7 +39,18 @@ void RegisterPlatformerTypes(TypeRegistry& types) {
         .Add<RangeModuleData>("RangeModuleData")
         .Add<DecoyModuleData>("DecoyModuleData")
         .Add<AreaBasedAIData>("AreaBasedAIData")
-        .Add<AreaBasedAI>("AreaBasedAI");
+        .Add<AreaBasedAI>("AreaBasedAI")
+        .Add<Side2DCamera>("Side2DCamera")
+        .Add<Side2DCameraProbe>("Side2DCameraProbe")
+        .Add<Camera2DComponent>("Camera2DComponent")
+        .Add<CameraGroup2DComponent>("CameraGroup2DComponent")
+        .Add<Camera2DShake>("Camera2DShake");
+
+    using namespace HyperCasualSetup;
+    types.Add<GamePlay::Ragdoll2D>("Ragdoll2D")
+        .Add<GamePlay::Ragdoll2DPostureModule>("Ragdoll2DPostureModule")
+        .Add<MeshDeformer::DeformableRootObject>("DeformableRootObject")
+        .Add<MeshDeformer::DeformableRootObject::DeformableCollisionListener>("DeformableCollisionListener");
 }
 
 }  // namespace Korvel

@@ -93,7 +93,10 @@ TEST_F(NavigationTest, SourcesComeFromEnabledCollidersOnTheLayersAsked) {
     EXPECT_TRUE(empty.IsEmpty());
 }
 
-TEST_F(NavigationTest, ABackgroundBakeFillsItsDataInTheCompletionPhase) {
+/// Bakes on a thread of their own.
+using NavigationThreadedTest = NavigationTest;
+
+TEST_F(NavigationThreadedTest, ABackgroundBakeFillsItsDataInTheCompletionPhase) {
     Level();
     const auto data = std::make_shared<NavMeshData>();
     const auto operation = NavMeshBuilder::UpdateNavMeshDataAsync(data, NavMesh::Settings(), Sources(), Around());

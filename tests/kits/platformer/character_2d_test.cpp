@@ -161,6 +161,29 @@ TEST_F(Character2DTest, EnemiesShareAGameSetupAndAreAlive) {
     EXPECT_FALSE(a.IsEnemy(b));
 }
 
+TEST_F(Character2DTest, PoiseRecoversOverTimeAndRefillsWhenItBreaks) {
+    Poise poise;
+    poise.SetMax(10);
+    poise.Reset(0.17f);
+    EXPECT_FALSE(poise.DecreasePoise(6));
+    RunPhysicsFor(1);
+    EXPECT_NEAR(poise.GetCurrent(), 4.17f, 1e-3f);
+    EXPECT_TRUE(poise.DecreasePoise(4.17f));
+    EXPECT_EQ(poise.GetCurrent(), 10);
+}
+
+TEST_F(Character2DTest, AnInputAimsAtItsTargetCharacterWhileItLives) {
+    Character2D& character = SpawnCharacter({0, 0.01f, 0});
+    Character2D& target = SpawnCharacter({4, 0.01f, 0});
+    CharacterInput& input = character.Input();
+    input.SetTarget(target);
+    target.SetPosition({5, 1, 0});
+    EXPECT_EQ(input.TargetPosition(), Vector3(5, 1, 0));
+    EXPECT_TRUE(input.HasTargetPosition());
+    DestroyImmediately(Ref<Object>(&target.GetSceneObject()));
+    EXPECT_FALSE(input.HasTargetPosition()) << "Reset left no position behind.";
+}
+
 TEST_F(Character2DTest, FacingFlipsOnlyOnASignChange) {
     Character2D& character = SpawnCharacter({0, 0.01f, 0});
     character.SetDirection(0);

@@ -164,3 +164,51 @@ TEST_F(CombatTest, DataThatGivesNoModuleIsRefusedAndLeavesItsMappingEmpty) {
 
 }  // namespace
 }  // namespace Korvel::Platformer::Character
+
+namespace Korvel::Platformer::Character {
+namespace {
+
+class BombTest : public CombatTest {
+protected:
+    /// A bomb of the thrower's, played and dropped from `position`.
+    BombProjectile& DropBomb(Character2D& thrower, Vector3 position, float afterHitLife, float gravity = -10) {
+        BombProjectile& bomb = *Spawn<BombProjectile>(
+            fmt::format(
+                R"({{"BombProjectile": {{"afterHitLife": {}, "life": 2, "effectRadius": 2, "mode": "ExplodeOnEnemy"}},
+                             "RigidBody2D": {{}}, "CircleCollider2D": {{"isTrigger": true, "radius": 0.2}}}})",
+                afterHitLife),
+            {.position = position});
+        bomb.Play();
+        bomb.Initialize(thrower, {}, gravity, 5);
+        return bomb;
+    }
+};
+
+TEST_F(BombTest, ABombExplodesOnTouchingOrAfterItsWaitAndHitsEnemiesInReach) {
+    Character2D& thrower = SpawnTarget({-6, 0.01f, 0});
+    thrower.Reset(*setup, 0);
+    Character2D& near = SpawnTarget({1, 0.01f, 0});
+    Character2D& far = SpawnTarget({8, 0.01f, 0});
+
+    const BombProjectile& quick = DropBomb(thrower, {0, 1, 0}, 0);
+    ASSERT_TRUE(RunUntil([&] { return !quick.GetSceneObject().IsActiveSelf(); }, 2));
+    EXPECT_EQ(near.Health(), 15);
+    EXPECT_EQ(far.Health(), 20);
+
+    const BombProjectile& waiting = DropBomb(thrower, {8, 0.6f, 0}, 1);
+    ASSERT_TRUE(RunUntil([&] { return !waiting.Body().IsSimulated(); }, 2)) << "It has landed.";
+    RunPhysicsFor(0.8f);
+    EXPECT_EQ(far.Health(), 20);
+    RunPhysicsFor(0.3f);
+    EXPECT_EQ(far.Health(), 15);
+
+    // One that touches nothing goes off when its flight time is up.
+    const BombProjectile& hanging = DropBomb(thrower, {8, 5, 0}, 0, 0);
+    RunPhysicsFor(1.9f);
+    EXPECT_TRUE(hanging.GetSceneObject().IsActiveSelf());
+    RunPhysicsFor(0.2f);
+    EXPECT_FALSE(hanging.GetSceneObject().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Korvel::Platformer::Character

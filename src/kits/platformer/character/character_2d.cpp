@@ -332,6 +332,14 @@ bool Character2D::IsRigidbodySleeping() const {
     return _rigidbody->IsSleeping();
 }
 
+BodyType2D Character2D::RigidbodyType() const {
+    return _rigidbody->BodyType();
+}
+
+Event<bool>& Character2D::VisibilityChanged() {
+    return _animation->VisibilityChanged;
+}
+
 void Character2D::AddForce(Vector2 force, ForceMode mode) {
     _rigidbody->AddForce(force, mode);
 }

@@ -116,6 +116,7 @@ public:
     float AngularVelocity() const;
     float PhysicalRotation() const;
     bool IsRigidbodySleeping() const;
+    BodyType2D RigidbodyType() const;
     void AddForce(Vector2 force, ForceMode mode = ForceMode::Force);
     void AddTorque(float torque, ForceMode mode = ForceMode::Force);
     void WakeRigidbody();
@@ -140,6 +141,8 @@ public:
     Bounds GetBounds() const;
     Vector3 PhysicalCenter() const;
     void SetControlModulesEnabled(bool enabled);
+    /// The animation's own event: whether the character shows on screen.
+    Event<bool>& VisibilityChanged();
 
     void AddPropertyModifier(const Ref<PropertyModifier::IModifierDescription>& description,
                              PropertyModifier::Modifier modifier);

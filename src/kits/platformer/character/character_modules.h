@@ -84,6 +84,16 @@ public:
     void SetModuleEnabled(bool enabled) override { SetEnabled(enabled); }
 };
 
+/// A fixed array of a character's things, by index.
+template <class T>
+struct Collection {
+    const T& operator[](int index) const { return _content.at(index); }
+    T& operator[](int index) { return _content.at(index); }
+    int Count() const { return static_cast<int>(_content.size()); }
+
+    std::vector<T> _content;
+};
+
 /// Modules listed as components; an element of another kind reads as missing.
 template <class T>
 struct ModuleList {

@@ -29,7 +29,9 @@ Ref<Character2D> AAttackModule::EnemyBehind(const Character2D& attacker, const C
     // Only solid colliders are hit: a sensing box of the target's (its AI's, say) stretches far beyond its body.
     if (other.IsTrigger()) return nullptr;
     const Ref<Character2D> target = Character2D::FromCollider(other);
-    return target && attacker.IsEnemy(*target) ? target : nullptr;
+    // With friendly fire a character counts as its own enemy, and its hit area overlaps its own body.
+    if (!target || target.Get() == &attacker) return nullptr;
+    return attacker.IsEnemy(*target) ? target : nullptr;
 }
 
 void AAttackModule::Hit(Character2D& attacker, Character2D& target, float damage, const CharacterEffectGroup& effects) {

@@ -74,7 +74,8 @@ Ref<Character2D> Projectile::EnemyBehind(const Collider2D& other, bool& ignore) 
     ignore = false;
     const Ref<Character2D> target = Character2D::FromCollider(other);
     if (!target) return nullptr;
-    if (!_character || !target->IsEnemy(*_character)) {
+    // A shot leaves through its shooter, who counts as its own enemy where friendly fire is on.
+    if (!_character || target == _character || !target->IsEnemy(*_character)) {
         ignore = true;
         return nullptr;
     }
@@ -118,6 +119,7 @@ void BombProjectile::OnPhysicsStep() {
 void BombProjectile::OnTriggerBegan2D(Collider2D& other) {
     if (other.IsTrigger() || !Body().IsSimulated()) return;
     if (const Ref<Character2D> target = Character2D::FromCollider(other)) {
+        if (target == _character) return;
         const bool explodes = mode == Mode::ExplodeOnEnemy       ? _character && target->IsEnemy(*_character)
                               : mode == Mode::ExplodeOnCharacter ? target->Alive()
                                                                  : false;

@@ -25,6 +25,7 @@ public:
     void Stop() override;
     void StopImmediately() override { Stop(); }
     bool IsActive() const override;
+    RigidBody2D& Body() const { return *_rb; }
 
     float life = 5;          ///< Seconds of flight.
     float afterHitLife = 3;  ///< Seconds stuck after a hit.
@@ -38,7 +39,6 @@ protected:
     /// The shooter's enemy behind the collider, if it is one; sets `ignore` for a friend, who lets it pass.
     Ref<Character::Character2D> EnemyBehind(const Collider2D& other, bool& ignore) const;
     Character::DamageData NewDamage(Vector3 position) const;
-    RigidBody2D& Body() const { return *_rb; }
 
     float _birth = 0;
     Ref<Character::Character2D> _character;

@@ -1,7 +1,7 @@
+#include "allocations/count_allocations.h"
+
 #include <cstdlib>
 #include <new>
-
-#include "support/test_world.h"
 
 namespace {
 thread_local int allocationCount = 0;

@@ -1,0 +1,20 @@
+#include "frame/progress/game_progress.h"
+#include "fuzz/fuzz_world.h"
+#include "level/serialization/binary_deserializer.h"
+
+// Decodes any bytes as the game's save. Bad bytes may throw; nothing may crash, hang or grow without bound.
+
+using namespace Korvel;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::unique_ptr<World> world = Fuzz::MakeGameWorld();
+    using Progress = HyperCasualSetup::GameProgress<HyperCasualSetup::LevelResult>;
+    try {
+        const Serialization::BinaryObjectData save{.data = Serialization::Bytes(data, data + size)};
+        const Progress progress = Serialization::BinaryDeserializer::Instance().Deserialize<Progress>(save);
+        // What was read must encode again: the next save writes it back.
+        Serialization::BinaryObjectData::Of(progress);
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
