@@ -5,6 +5,7 @@
 #include "geometry/meshes/line_renderer_plus.h"
 #include "geometry/meshes/rope.h"
 #include "geometry/meshes/rope_physics.h"
+#include "geometry/polygons/polygon_visualizer.h"
 #include "geometry/repeaters/bezier_repeater.h"
 #include "level/register_types.h"
 
@@ -13,6 +14,7 @@ namespace Korvel {
 void RegisterGeometryTypes(TypeRegistry& types) {
     RegisterLevelTypes(types);
     types.Add<Line3D>("Line3D").Add<Line3DComponent>("Line3DComponent");
+    types.Add<PolygonVisualizer>("PolygonVisualizer").Add<PolygonRenderer>("PolygonRenderer");
     types.Add<BezierRepeaterComponent>("BezierRepeaterComponent").Add<BezierRepeater>("BezierRepeater");
     types.Add<LineRendererPlus>("LineRendererPlus").Add<Rope>("Rope").Add<RopePhysics>("RopePhysics");
 }

@@ -1,9 +1,12 @@
 #include "components/bodies/rope_2d_component.h"
 #include "components/joints/hinge_joint_component.h"
+#include "components/platforms/polygon_component.h"
 #include "components/register_types.h"
 #include "components/tiles/tilemap_component.h"
 #include "effects/bands/elastic_band.h"
 #include "engine/assets/scene_load.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "level/player/level_player.h"
 #include "support/level_test.h"
 
@@ -32,6 +35,10 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoverAndBand) {
     EXPECT_FALSE(hinge->Joint()->Enabled());  // broken under the beam's doubled weight
 
     EXPECT_FALSE(player->AllComponentsOfType<TilemapComponentData>().at(0)->Renderers().data.size() == 0);
+    const auto ground = player->AllComponentsOfType<PolygonComponentData>().at(0);
+    const auto sections = ground->GetTransform()->GetSceneObject().GetComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(sections.size(), 2u);  // the fill, and the grass along the outline
+    EXPECT_GT(sections[1]->mesh->Data().positions.size(), 20u);
     const Ref<Fx::ElasticBand> band = Scene::FindComponent<Fx::ElasticBand>();
     EXPECT_EQ(band->Data()->EndPoint(), Vector2(6, 4));
 }

@@ -22,7 +22,7 @@ public:
     bool recycles = true;
 };
 
-class CombatTest : public WarTest {
+class WarCombatTest : public WarTest {
 protected:
     void Steps(int count) { Step(count, Time::FixedDelta()); }
 
@@ -40,7 +40,7 @@ protected:
     Ref<AProjectile> prefab;
 };
 
-TEST_F(CombatTest, AHomingShotReachesItsUnitWithoutOvershootingAndIsReusedAfterwards) {
+TEST_F(WarCombatTest, AHomingShotReachesItsUnitWithoutOvershootingAndIsReusedAfterwards) {
     const auto target = Started({0, 0, 0});
     const auto shot = Shot("FollowingProjectile");
     shot->Fire(0, 7, AProjectile::Target(Ref<IDamagable>(target)), shooter->Callback());
@@ -67,7 +67,7 @@ TEST_F(CombatTest, AHomingShotReachesItsUnitWithoutOvershootingAndIsReusedAfterw
     }
 }
 
-TEST_F(CombatTest, AHomingShotEndsWithoutAUnitOnTimeOutOrWhenItsTargetIsGone) {
+TEST_F(WarCombatTest, AHomingShotEndsWithoutAUnitOnTimeOutOrWhenItsTargetIsGone) {
     const auto target = Started({0, 0, 400});
     auto shot = Shot("FollowingProjectile", R"("maxLifeTime": 1,)");
     shot->Fire(0, 7, AProjectile::Target(Ref<IDamagable>(target)), shooter->Callback());
@@ -84,7 +84,7 @@ TEST_F(CombatTest, AHomingShotEndsWithoutAUnitOnTimeOutOrWhenItsTargetIsGone) {
     EXPECT_FALSE(shot->GetSceneObject().IsActiveSelf());
 }
 
-TEST_F(CombatTest, AShotWhoseShooterIsGoneReturnsItselfOnFinishing) {
+TEST_F(WarCombatTest, AShotWhoseShooterIsGoneReturnsItselfOnFinishing) {
     const auto target = Started({0, 0, -9});
     const auto shot = Shot("FollowingProjectile");
     shot->Fire(0, 7, AProjectile::Target(Ref<IDamagable>(target)), shooter->Callback());
@@ -94,7 +94,7 @@ TEST_F(CombatTest, AShotWhoseShooterIsGoneReturnsItselfOnFinishing) {
     EXPECT_EQ(Shot("FollowingProjectile"), shot);
 }
 
-TEST_F(CombatTest, ATriggerShotPassesAlliesTriggersAndTheDeadButStopsAtEnemiesAndWalls) {
+TEST_F(WarCombatTest, ATriggerShotPassesAlliesTriggersAndTheDeadButStopsAtEnemiesAndWalls) {
     const auto ally = Started({0, 0, -6}), dead = Started({0, 0, -3}), enemy = Started({0, 0, 0});
     enemy->SetTeam(1);
     dead->SetTeam(1);
@@ -118,7 +118,7 @@ TEST_F(CombatTest, ATriggerShotPassesAlliesTriggersAndTheDeadButStopsAtEnemiesAn
     EXPECT_NEAR(shot->GetTransform().Position().z, 5, 0.5f) << "stopped by the wall";
 }
 
-TEST_F(CombatTest, ATriggerShotCanEndOnceAsFarAsItsPointAndRisesWithPositiveGravity) {
+TEST_F(WarCombatTest, ATriggerShotCanEndOnceAsFarAsItsPointAndRisesWithPositiveGravity) {
     const auto shot = Shot("TriggerProjectile", R"("autoFinishWhenTargetReached": true, "gravity": 5,)");
     shot->Fire(0, 5, AProjectile::Target(Vector3{0, 0.5f, -5}), shooter->Callback());
     ASSERT_TRUE(RunUntil([&] { return !shooter->hits.empty(); }, 3));
@@ -128,7 +128,7 @@ TEST_F(CombatTest, ATriggerShotCanEndOnceAsFarAsItsPointAndRisesWithPositiveGrav
 }
 
 /// A soldier that fights with a melee or a ranged attack, sensing within a radius of 6.
-class AttackTest : public CombatTest {
+class AttackTest : public WarCombatTest {
 protected:
     Ref<Character> Fighter(std::string_view attack, Vector3 position, int team) {
         const auto fighter = Started(position);

@@ -14,9 +14,9 @@ constexpr std::string_view c_animation =
 /// Three divisions of 0.1 s each.
 constexpr std::string_view c_times = R"({"animation": 3, "divisions": [[0.1, 0.3], [0.1, 0.6], [0.1, 1]]})";
 
-class CombatTest : public Testing::PlatformerWorld {
+class PlatformerCombatTest : public Testing::PlatformerWorld {
 protected:
-    CombatTest() {
+    PlatformerCombatTest() {
         Assets().AddText("arrow", R"({"Projectile": {}, "RigidBody2D": {},
                                       "CircleCollider2D": {"isTrigger": true, "radius": 0.1}})");
     }
@@ -58,7 +58,7 @@ std::string Melee(int steps) {
     return fmt::format(R"("damage": 2, "attacks": [{}])", attacks);
 }
 
-TEST_F(CombatTest, QuickPressesRunTheComboBackToBack) {
+TEST_F(PlatformerCombatTest, QuickPressesRunTheComboBackToBack) {
     Character2D& fighter = SpawnFighter({0, 0.01f, 0}, 0, "MeleeAttack", Melee(3), c_hitBox);
     Character2D& target = SpawnTarget({1.5f, 0.01f, 0});
     RunPhysicsFor(0.1f);
@@ -74,7 +74,7 @@ TEST_F(CombatTest, QuickPressesRunTheComboBackToBack) {
     EXPECT_EQ(melee.CurrentAttack(), 0);
 }
 
-TEST_F(CombatTest, APressSoonAfterASwingGoesOnAndALateOneStartsOver) {
+TEST_F(PlatformerCombatTest, APressSoonAfterASwingGoesOnAndALateOneStartsOver) {
     Character2D& fighter = SpawnFighter({0, 0.01f, 0}, 0, "MeleeAttack", Melee(3), c_hitBox);
     SpawnTarget({1.5f, 0.01f, 0});
     auto& melee = *fighter.GetComponent<MeleeAttack>();
@@ -90,7 +90,7 @@ TEST_F(CombatTest, APressSoonAfterASwingGoesOnAndALateOneStartsOver) {
     EXPECT_EQ(melee.CurrentAttack(), 0);
 }
 
-TEST_F(CombatTest, SwingsSpareFriendsAndTheirSensingBoxes) {
+TEST_F(PlatformerCombatTest, SwingsSpareFriendsAndTheirSensingBoxes) {
     Character2D& fighter = SpawnFighter({0, 0.01f, 0}, 0, "MeleeAttack", Melee(1), c_hitBox);
     Character2D& friendly = SpawnTarget({1.5f, 0.01f, 0});
     friendly.Reset(*setup, 0);
@@ -104,7 +104,7 @@ TEST_F(CombatTest, SwingsSpareFriendsAndTheirSensingBoxes) {
     EXPECT_EQ(enemy.Health(), 20);
 }
 
-TEST_F(CombatTest, ADashCoversItsDistanceAndStopsAtItsEnd) {
+TEST_F(PlatformerCombatTest, ADashCoversItsDistanceAndStopsAtItsEnd) {
     Character2D& fighter = SpawnFighter(
         {0, 0.01f, 0}, 0, "DashAttack",
         fmt::format(R"("sequence": {}, "damage": 3, "distance": 2, "trigger": "#Hit")", c_times), c_hitBox);
@@ -115,7 +115,7 @@ TEST_F(CombatTest, ADashCoversItsDistanceAndStopsAtItsEnd) {
     EXPECT_NEAR(fighter.CurrentVelocity().x, 0, 0.5f);
 }
 
-TEST_F(CombatTest, ARangedAttackShootsAtItsTargetAndTheShotSticks) {
+TEST_F(PlatformerCombatTest, ARangedAttackShootsAtItsTargetAndTheShotSticks) {
     Character2D& archer =
         SpawnFighter({0, 0.01f, 0}, 0, "RangeAttack",
                      fmt::format(R"("projectile": "arrow", "shootOffset": [0.5, 1], "times": {}, "damage": 5,
@@ -133,7 +133,7 @@ TEST_F(CombatTest, ARangedAttackShootsAtItsTargetAndTheShotSticks) {
     EXPECT_FALSE(shots.back()->IsActive());
 }
 
-TEST_F(CombatTest, AShotPassesThroughFriendsAndIsRefusedBehind) {
+TEST_F(PlatformerCombatTest, AShotPassesThroughFriendsAndIsRefusedBehind) {
     Character2D& archer =
         SpawnFighter({0, 0.01f, 0}, 0, "RangeAttack",
                      fmt::format(R"("projectile": "arrow", "shootOffset": [0.5, 1], "times": {}, "damage": 5,
@@ -154,7 +154,7 @@ TEST_F(CombatTest, AShotPassesThroughFriendsAndIsRefusedBehind) {
     EXPECT_FALSE(archer.CurrentState());
 }
 
-TEST_F(CombatTest, DataThatGivesNoModuleIsRefusedAndLeavesItsMappingEmpty) {
+TEST_F(PlatformerCombatTest, DataThatGivesNoModuleIsRefusedAndLeavesItsMappingEmpty) {
     Character2D& fighter = SpawnFighter({0, 0.01f, 0}, 0, "MeleeAttack", Melee(1), c_hitBox);
     const auto range = std::make_shared<RangeModuleData>();
     EXPECT_FALSE(fighter.TrySetCurrentState(*range, 0));
@@ -168,7 +168,7 @@ TEST_F(CombatTest, DataThatGivesNoModuleIsRefusedAndLeavesItsMappingEmpty) {
 namespace Korvel::Platformer::Character {
 namespace {
 
-class BombTest : public CombatTest {
+class BombTest : public PlatformerCombatTest {
 protected:
     /// A bomb of the thrower's, played and dropped from `position`.
     BombProjectile& DropBomb(Character2D& thrower, Vector3 position, float afterHitLife, float gravity = -10) {
