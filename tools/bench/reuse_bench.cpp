@@ -31,7 +31,7 @@ void FireSignal(benchmark::State& state) {
     sender.Join({}, piece);
     echo.Join({}, piece);
     float total = 0;
-    RunCountingAllocations(state, [&] { total += sender.Fire(0, 1.0f).As<float>(); });
+    RunWithoutAllocating(state, [&] { total += sender.Fire(0, 1.0f).As<float>(); });
     benchmark::DoNotOptimize(total);
 }
 
@@ -41,7 +41,7 @@ void ReusePooledItem(benchmark::State& state) {
     const Ref<Transform> parent = SceneObject::Create("parent").GetTransform();
     Pool<Transform> pool(item.GetTransform());
     pool.Recycle(pool.New(parent));
-    RunCountingAllocations(state, [&] { pool.Recycle(pool.New(parent)); });
+    RunWithoutAllocating(state, [&] { pool.Recycle(pool.New(parent)); });
     DestroyImmediately(parent->GetSceneObject());
     DestroyImmediately(item);
 }
