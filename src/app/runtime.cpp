@@ -12,6 +12,7 @@
 #include "host/curl_transport.h"
 #include "host/directories.h"
 #include "host/gl/image_decoder.h"
+#include "host/video/theora_video_decoder.h"
 #include "services/remote_values.h"
 
 namespace Korvel::App {
@@ -53,6 +54,7 @@ Runtime::Runtime(const Options& options) : _scene(options.scene) {
     if (!options.remoteValues.empty()) LoadRemoteValues(options.remoteValues);
     Screen::Resize(options.size.width, options.size.height);
     World::Provide<IImageDecoder>(std::make_shared<Host::ImageDecoder>());
+    World::Provide<IVideoDecoder>(std::make_shared<Host::TheoraVideoDecoder>());
     World::Get<Http>().transport = std::make_shared<Host::CurlTransport>();
 }
 

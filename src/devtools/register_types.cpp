@@ -12,6 +12,7 @@
 #include "devtools/harness/camera_group_algorithm_test.h"
 #include "devtools/harness/fps_scrambler.h"
 #include "devtools/harness/rotation_test.h"
+#include "devtools/harness/skinned_procedural_test_driver.h"
 #include "devtools/harness/start_menu_test_component.h"
 #include "devtools/harness/trigger_reporter.h"
 #include "devtools/harness/unmanaged_dictionary_tests.h"
@@ -43,6 +44,7 @@ void RegisterHarnessTypes(TypeRegistry& types) {
         .Add<StateMachineAI::TriggerReporter::TriggerSniffer>("TriggerSniffer")
         .Add<Test::StartMenuTestComponent>("StartMenuTestComponent")
         .Add<RotationTest>("RotationTest")
+        .Add<SkinnedProceduralTestDriver>("SkinnedProceduralTestDriver")
         .Add<Test::FPSScrambler>("FPSScrambler")
         .Add<MoneyIncrementModule>("MoneyIncrementModule");
 }

@@ -3,6 +3,8 @@
 #include "animation/register_types.h"
 #include "effects/audio/audio_mixer_control.h"
 #include "effects/audio/limited_audio_effect.h"
+#include "effects/bands/elastic_band.h"
+#include "effects/bands/skinned_procedural.h"
 #include "effects/haptics/advanced_haptic_effect.h"
 #include "effects/haptics/basic_haptic_effect.h"
 #include "effects/haptics/transient_vibration_module.h"
@@ -28,6 +30,9 @@ void RegisterEffectTypes(TypeRegistry& types) {
         .Add<Fx::MeshRendererTrail>("MeshRendererTrail")
         .Add<ParticleEffect>("ParticleEffect")
         .Add<TrailEffect>("TrailEffect");
+    types.Add<Fx::SkinnedProcedural>("SkinnedProcedural")
+        .Add<Fx::ElasticBand>("ElasticBand")
+        .Add<Fx::ElasticBandGraphics>("ElasticBandGraphics");
 }
 
 }  // namespace Korvel

@@ -4,6 +4,10 @@
 #include "engine/core/fields/type_registry.h"
 #include "game/register_types.h"
 #include "idle/register_types.h"
+#include "samples/economy_samples.h"
+#include "samples/idle_kit.h"
+#include "samples/platformer_pilot.h"
+#include "samples/team_battle.h"
 #include "samples/turntable.h"
 
 namespace Korvel {
@@ -12,7 +16,19 @@ void RegisterSampleTypes(TypeRegistry& types) {
     RegisterGameTypes(types);
     RegisterIdleTypes(types);
     RegisterDevtoolsTypes(types);
-    types.Add<Samples::Turntable>("Turntable");
+    types.Add<Samples::Turntable>("Turntable")
+        .Add<Samples::GemPackCreator>("GemPackCreator")
+        .Add<Samples::ExtraMenuButton>("ExtraMenuButton")
+        .Add<Samples::CloseMenuButton>("CloseMenuButton")
+        .Add<Samples::EnergyPlay>("EnergyPlay")
+        .Add<Samples::BoxButton>("BoxButton")
+        .Add<Samples::TeamBattle>("TeamBattle")
+        .Add<Samples::PlatformerPilot>("PlatformerPilot")
+        .Add<Samples::Patrol>("Patrol")
+        .Add<Samples::Purse>("Purse")
+        .Add<Samples::ItemSource>("ItemSource")
+        .Add<Samples::RankModel>("RankModel")
+        .Add<Samples::Shopper>("Shopper");
 }
 
 }  // namespace Korvel

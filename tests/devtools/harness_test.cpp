@@ -1,5 +1,6 @@
 #include "devtools/harness/camera_group_algorithm_test.h"
 #include "devtools/harness/fps_scrambler.h"
+#include "devtools/harness/skinned_procedural_test_driver.h"
 #include "devtools/harness/start_menu_test_component.h"
 #include "devtools/harness/unmanaged_dictionary_tests.h"
 #include "devtools/register_types.h"
@@ -52,6 +53,26 @@ TEST_F(Harnesses, TheirSceneReportsTriggersPaintsOnceAndSpinsBothWays) {
 
     const auto& scrambler = *Scene::FindComponent<FPSScrambler>();
     EXPECT_FLOAT_EQ(scrambler.fpsWaveCurve.Evaluate(1.25f), scrambler.fpsWaveCurve.Evaluate(0.25f));
+}
+
+TEST_F(Harnesses, TheStripDriverBendsItsStripOnlyOnceItHasTargets) {
+    LoadScene("samples/devtools/harnesses");
+    Step();
+    auto& driver = *Scene::FindComponent<SkinnedProceduralTestDriver>();
+    ASSERT_TRUE(driver.strip);
+    const auto bones = driver.strip->ControlTransforms();
+    ASSERT_EQ(bones.size(), 10u);
+    EXPECT_EQ(bones[9]->LocalPosition(), Vector3(0, 4.5f, 0));
+
+    driver.SimulateBandMovement();  // no targets yet
+    EXPECT_EQ(driver.LerpVal, 0);
+    EXPECT_EQ(bones[3]->LocalPosition().x, 0);
+
+    driver.RegenRandomPoses();
+    ASSERT_EQ(driver.randomXs.size(), 10u);
+    for (int step = 0; step < 41; ++step) driver.SimulateBandMovement();
+    EXPECT_FLOAT_EQ(driver.LerpVal, 0);  // a sweep passed 1 and drew new targets
+    EXPECT_NE(bones[3]->Position().x, 0);
 }
 
 TEST_F(Harnesses, TheDictionaryRunPassesEveryCheckAndSaysSo) {

@@ -27,6 +27,7 @@ TEST_F(Analytics, AClaimReportsTheVideosEndOnceAndLater) {
         {Services::RewardedVideoResult::Skipped, ClaimResult::Canceled},
         {Services::RewardedVideoResult::Finished, ClaimResult::Claimed},
         {Services::RewardedVideoResult::Failed, ClaimResult::Failed}};
+    Time::SetScale(0);  // A video pauses the game; its result must still come.
     for (const auto& [video, claim] : cases) {
         claims.clear();
         EXPECT_EQ(Claim("reward").back(), "ShowRewardedVideo");
@@ -36,6 +37,7 @@ TEST_F(Analytics, AClaimReportsTheVideosEndOnceAndLater) {
         Step();
         EXPECT_EQ(claims, std::vector{claim});
     }
+    Time::SetScale(1);
     // Claims name no event of their own, so the ad manager adds no suffix events.
     EXPECT_EQ(services.analytics.EventTypes(), std::vector<std::string>(3, "reward"));
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "game/road/spawners/road_element_prefab_spawner_component.h"
 #include "game/road_test.h"
@@ -28,19 +26,6 @@ protected:
                                                "SphereCollider": {"isTrigger": true, "radius": 0.2}})");
     }
 
-    /// A bare level has no flow to tell the telemetry which level it is: the game component logs that once as the
-    /// level starts, with its reason, and plays on. Any other error fails the test.
-    ~ShooterLevelTest() override {
-        const std::vector<std::string> errors = TakeErrors();
-        for (std::size_t i = 0; i < errors.size(); ++i) {
-            if (errors[i].starts_with("Exception at telemetry level start")) {
-                ++i;
-                continue;
-            }
-            ADD_FAILURE() << "Logged: " << errors[i];
-        }
-    }
-
     /// Plays a road of `pieces` with the runner at its start, beside `components`.
     Core::LevelPlayer& PlayShooter(std::string_view components, int pieces = 3) {
         std::string items;
@@ -54,21 +39,7 @@ protected:
                              items, components),
                  "BaseLevel");
         Step(1, 0);
-        ExpectOnlyTelemetryErrors();
         return level;
-    }
-
-    /// A level outside the game's flow has no number to report its start with; the telemetry logs that and goes on.
-    void ExpectOnlyTelemetryErrors() {
-        const std::vector<std::string> errors = TakeErrors();
-        for (std::size_t i = 0; i < errors.size(); ++i) {
-            // Each report is followed by the reason.
-            if (errors[i].starts_with("Exception at telemetry")) {
-                ++i;
-            } else {
-                ADD_FAILURE() << errors[i];
-            }
-        }
     }
 
     Runner::RunnerController& Runner() const {

@@ -16,6 +16,12 @@ struct ReportText {
     bool withScore;  ///< A result carries the score; a start doesn't, and logs the error itself as well.
 };
 
+/// Absent for a level played outside the flow, as a component's own test plays it.
+Ref<HyperCasualSetup::FlowController> FlowOf(const HyperCasualSetup::BaseLevelPlayer& player) {
+    const Ref<HyperCasualSetup::AGameContext> context = player.Context();
+    return context ? context->GetMenuManager() : nullptr;
+}
+
 }  // namespace
 
 Services::SocialParameters& TelemetryModule::SocialSdkParameterCache() {
@@ -62,16 +68,19 @@ Ref<GameContextWithAnalytics> TelemetryModule::Context() const {
 }
 
 Core::LevelId TelemetryModule::LevelId() const {
-    return player->Context()->GetMenuManager()->LastOpenedId();
+    const Ref<HyperCasualSetup::FlowController> flow = FlowOf(*player);
+    return flow ? flow->LastOpenedId() : Core::LevelId();
 }
 
 int TelemetryModule::CurrentLevelNumber() const {
+    const Ref<HyperCasualSetup::FlowController> flow = FlowOf(*player);
     int index = 0;
-    if (player->Context()->GetMenuManager()->TryGetLastOpenedLinearIndex(index)) return index + 1;
+    if (flow && flow->TryGetLastOpenedLinearIndex(index)) return index + 1;
     return LevelId().Value();
 }
 
 std::string TelemetryModule::CurrentLevelName() const {
+    if (!FlowOf(*player)) return {};
     const Ref<Core::ALevelSet> levels = player->Context()->GetLevelData();
     const std::string path = (*levels)[LevelId()].Path();
     if (path.empty()) throw InvalidOperation("The level set has no asset for level " + LevelId().ToString() + ".");

@@ -34,13 +34,20 @@ void LevelProgressBar::Prepare(BaseMenu& menu) {
     Core::LevelId current = flow.LastOpenedId();
     current.SetSubLevel(-1);
 
+    // The level without its sub-level part is no entry of a set that has sub-levels, and a walk can't start there:
+    // it starts at the first entry at or after it.
+    const auto isPart = [&](Core::LevelId id) {
+        return id.World() == current.World() && id.Level() == current.Level();
+    };
     int count = 0;
     int completed = 0;
-    for (Core::LevelId id = current;
-         levels.TryIncreaseLevel(id) && id.World() == current.World() && id.Level() == current.Level();) {
-        ++count;
-        const std::shared_ptr<LevelResult> result = context.GameProgressValue().TryGetLevelResult(id);
-        if (result && result->completed) ++completed;
+    for (Core::LevelId id = levels.ToNearestLevelId(current); isPart(id);) {
+        if (id.SubLevel() >= 0) {
+            ++count;
+            const std::shared_ptr<LevelResult> result = context.GameProgressValue().TryGetLevelResult(id);
+            if (result && result->completed) ++completed;
+        }
+        if (!levels.TryIncreaseLevel(id)) break;
     }
     bar.SetCount(count);
     for (int i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
+#include "frame/market/base_market_menu.h"
 #include "frame/screens/game_hud.h"
 #include "frame/screens/game_over_menu.h"
 #include "frame/screens/main_menu.h"
@@ -48,6 +49,9 @@ Ref<BaseMenu> MenuManager::PrepareLevelSelectMenu() {
 }
 
 Ref<BaseMenu> MenuManager::PrepareMarket() {
+    if (const Ref<BaseMarketMenu> market = marketMenu.Instance().As<BaseMarketMenu>()) {
+        market->backButtonAction = Bind(this, &MenuManager::MarketToMain);
+    }
     return marketMenu.Instance();
 }
 

@@ -5,6 +5,8 @@
 #include "frame/levels/base_level.h"
 #include "frame/levels/level_data.h"
 #include "frame/levels/level_set.h"
+#include "frame/market/base_market_menu.h"
+#include "frame/market/deck_menu.h"
 #include "frame/screens/game_hud.h"
 #include "frame/screens/game_over_menu.h"
 #include "frame/screens/generic_menu.h"
@@ -31,7 +33,9 @@ void RegisterFlowTypes(TypeRegistry& types) {
         .Add<UI::GenericMenu>("GenericMenu")
         .Add<UI::LevelSelectMenu>("LevelSelectMenu")
         .Add<UI::WorldSelectPanel>("WorldSelectPanel")
-        .Add<UI::LevelElement>("LevelElement");
+        .Add<UI::LevelElement>("LevelElement")
+        .Add<UI::BasicMarketMenu>("BasicMarketMenu")
+        .Add<UI::DeckMenu<Korvel::UI::RectTransform>>("DeckMenu");
 }
 
 }  // namespace Korvel::HyperCasualSetup

@@ -107,6 +107,26 @@ TEST_F(MenuExtensions, TheLevelNumberCountsFromOne) {
     EXPECT_EQ(Label(), "LEVEL 1");
 }
 
+TEST_F(MenuExtensions, TheProgressBarMarksTheCompletedSubLevels) {
+    Boot({.levels = {"{}", "{}", "{}", "{}"}, .levelIds = {"0.0.0", "0.0.1", "0.0.2", "0.1.0"}});
+    for (const int subLevel : {0, 1}) {
+        auto won = std::make_shared<LevelResult>();
+        won->completed = true;
+        Progress().SetLevelResult(Game(), Core::LevelId::New(0, 0, subLevel), won);
+    }
+    const auto bar = Make<LevelProgressBar>(R"({"leftProgress": "#Label"})");
+    Spawn(R"({"name": "Right", "Text": {}})", {.parent = host->GetTransform()});
+    Spawn(R"({"name": "Mark", "active": false, "ListElement": {}})", {.parent = host->GetTransform()});
+    bar->rightProgress.texts = {host->GetTransform().Find("Right")->GetComponent<Text>()};
+    bar->bar.itemRes = host->GetTransform().Find("Mark")->GetComponent<ListElement>();
+    bar->Prepare(*host);
+    ASSERT_EQ(bar->bar.Count(), 3);
+    EXPECT_EQ(bar->bar[1]->CurrentState(), ListElement::State::Secondary);
+    EXPECT_EQ(bar->bar[2]->CurrentState(), ListElement::State::Main);
+    EXPECT_EQ(Label(), "1");
+    EXPECT_EQ(bar->rightProgress.GetText(), "2");
+}
+
 TEST_F(MenuExtensions, AFadeInWaitsAndThenLetsThePanelTakeInput) {
     Boot();
     const auto fade = Make<DelayedFadeInExtension>(R"({"group": "#Label", "delay": 1})");

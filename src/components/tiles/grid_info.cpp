@@ -1,0 +1,161 @@
+#include "components/tiles/grid_info.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvel::Core::Components {
+namespace {
+
+/// To the nearest integer, halves to the even one.
+int Near(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+struct Run {
+    PieceRectInt rectangle;
+    int decorID;
+};
+
+}  // namespace
+
+void GridInfo::Init(const std::vector<PieceAtom>& atoms) {
+    for (const PieceAtom& atom : atoms) {
+        const PieceRectInt& r = atom.rectangle;
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            for (int x = r.x; x < r.x + r.width; ++x) Set({x, y}, atom.decorationID);
+        }
+        if (atom.decorationID < 0) continue;
+        const auto index = static_cast<std::size_t>(atom.decorationID);
+        if (_existingIndexes.size() <= index) _existingIndexes.resize(index + 1, false);
+        _existingIndexes[index] = true;
+    }
+}
+
+void GridInfo::Clear() {
+    _cells.clear();
+    _positions.clear();
+    _existingIndexes.clear();
+}
+
+std::vector<int> GridInfo::GetExistingIndexes() const {
+    std::vector<int> indexes;
+    for (std::size_t i = 0; i < _existingIndexes.size(); ++i) {
+        if (_existingIndexes[i]) indexes.push_back(static_cast<int>(i));
+    }
+    return indexes;
+}
+
+const GridInfo::RuntimeAtom* GridInfo::Find(Int2 cell) const {
+    const auto found = _positions.find(cell);
+    return found == _positions.end() ? nullptr : &_cells[found->second].second;
+}
+
+void GridInfo::Set(Int2 cell, int decorID) {
+    const auto [found, isNew] = _positions.try_emplace(cell, _cells.size());
+    if (isNew) {
+        _cells.push_back({cell, {decorID}});
+    } else {
+        _cells[found->second].second.decorID = decorID;
+    }
+}
+
+bool GridInfo::AddToGrid(Int2 cell, int decorID) {
+    const RuntimeAtom* present = Find(cell);
+    const bool fits = !present || present->decorID == decorID;
+    Set(cell, decorID);
+    return fits;
+}
+
+void GridInfo::Delete(Int2 cell) {
+    const auto found = _positions.find(cell);
+    if (found == _positions.end()) return;
+    const std::size_t index = found->second;
+    _positions.erase(found);
+    _cells.erase(_cells.begin() + static_cast<std::ptrdiff_t>(index));
+    for (auto& [key, position] : _positions) {
+        if (position > index) --position;
+    }
+}
+
+bool GridInfo::AddToGrid(float x, float y, int decorID, Vector2 offset) {
+    return AddToGrid({Near(x) - Near(offset.x), Near(y) - Near(offset.y)}, decorID);
+}
+
+void GridInfo::Delete(float x, float y, Vector3 offset) {
+    Delete({Near(x) - Near(offset.x), Near(y) - Near(offset.y)});
+}
+
+template <class F>
+void GridInfo::ForRectangle(Vector2 corner1, Vector2 corner2, const F& visit) {
+    if (corner1.x == corner2.x || corner1.y == corner2.y) return;
+    const auto [x0, x1] = std::minmax(corner1.x, corner2.x);
+    const auto [y0, y1] = std::minmax(corner1.y, corner2.y);
+    for (float y = float(Near(y0)); y <= y1; ++y) {
+        for (float x = float(Near(x0)); x <= x1; ++x) visit(x, y);
+    }
+}
+
+void GridInfo::InsertRectangle(Vector2 corner1, Vector2 corner2, int decorID, Vector2 offset) {
+    ForRectangle(corner1, corner2, [&](float x, float y) { AddToGrid(x, y, decorID, offset); });
+}
+
+void GridInfo::DeleteRectangle(Vector2 corner1, Vector2 corner2, Vector3 offset) {
+    ForRectangle(corner1, corner2, [&](float x, float y) { Delete(x, y, offset); });
+}
+
+float GridInfo::GetSlope(Vector2 a, Vector2 b) {
+    return a.x == b.x ? c_slopeIsInfinite : (b.y - a.y) / (b.x - a.x);
+}
+
+void GridInfo::InsertLine(Vector2 s, Vector2 e, int decorID, Vector2 offset) {
+    const float slope = GetSlope(s, e);
+    if (s.x == e.x || slope == c_slopeIsInfinite) {
+        const auto [y0, y1] = std::minmax(s.y, e.y);
+        for (float y = float(Near(y0)); y <= y1; ++y) AddToGrid(s.x, y, decorID, offset);
+    } else if (std::abs(slope) > 1) {
+        const auto [y0, y1] = std::minmax(s.y, e.y);
+        for (float y = float(Near(y0)); y <= y1; ++y) AddToGrid(s.x + (y - s.y) / slope, y, decorID, offset);
+    } else {
+        const auto [x0, x1] = std::minmax(s.x, e.x);
+        for (float x = float(Near(x0)); x <= x1; ++x) AddToGrid(x, s.y + slope * (x - s.x), decorID, offset);
+    }
+}
+
+std::vector<PieceAtom> GridInfo::GetOptimizedAtoms() const {
+    std::vector<std::pair<Int2, RuntimeAtom>> cells = _cells;
+    std::ranges::sort(cells, {}, [](const auto& cell) { return cell.first; });
+    if (cells.empty()) return {};
+
+    std::vector<Run> runs;
+    Run run{{cells[0].first.x, cells[0].first.y, 1, 1}, cells[0].second.decorID};
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        const Int2 previous = cells[i - 1].first, cell = cells[i].first;
+        if (cell.y == previous.y && cell.x == previous.x + 1 &&
+            cells[i].second.decorID == cells[i - 1].second.decorID) {
+            ++run.rectangle.width;
+        } else {
+            runs.push_back(run);
+            run = {{cell.x, cell.y, 1, 1}, cells[i].second.decorID};
+        }
+    }
+    runs.push_back(run);
+
+    std::vector<PieceAtom> atoms;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        PieceRectInt& grown = runs[i].rectangle;
+        for (std::size_t j = i + 1; j < runs.size();) {
+            const PieceRectInt& below = runs[j].rectangle;
+            if (below.x == grown.x && below.width == grown.width && below.y == grown.y + grown.height &&
+                runs[j].decorID == runs[i].decorID) {
+                runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(j));
+                ++grown.height;
+            } else {
+                ++j;
+            }
+        }
+        atoms.push_back({grown, runs[i].decorID});
+    }
+    return atoms;
+}
+
+}  // namespace Korvel::Core::Components

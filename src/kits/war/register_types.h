@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Korvel {
+class TypeRegistry;
+}
+
+namespace Korvel::War {
+
+void RegisterWarTypes(TypeRegistry& types);
+
+}  // namespace Korvel::War

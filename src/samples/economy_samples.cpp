@@ -1,0 +1,140 @@
+#include "samples/economy_samples.h"
+
+#include "economy/energy/level_energy_ui_extension.h"
+#include "engine/core/text_format.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "frame/context/a_game_context.h"
+#include "frame/flow/menu_manager.h"
+#include "frame/payment/score_payment_module.h"
+
+namespace Korvel::Samples {
+namespace {
+
+using HyperCasualSetup::UI::FlatShop::AContentUpdater;
+using HyperCasualSetup::UI::FlatShop::ContentRef;
+using HyperCasualSetup::UI::FlatShop::FlatShopMenu;
+
+/// Fills one pack's entry.
+class GemPackUpdater final : public AContentUpdater {
+public:
+    GemPackUpdater(Ref<HyperCasualSetup::ItemSet> gems, GemPackCreator::Pack pack,
+                   std::shared_ptr<HyperCasualSetup::Payment::ScorePaymentModule> coins)
+        : _gems(std::move(gems)), _pack(pack), _coins(std::move(coins)) {}
+
+protected:
+    void OnAttachContent(HyperCasualSetup::AGameContext&) override {
+        HyperCasualSetup::UI::FlatShop::ShopElement& element = *GetShopElement();
+        if (const Ref<UI::Text> count = element.TryGetText(0)) count->SetText(TextFormat::Format("x{0}", _pack.count));
+        if (const Ref<UI::Text> price = element.TryGetText(1)) price->SetText(std::to_string(_pack.price));
+        if (element.buttons.empty()) return;
+        element.buttons[0].OnClick.Clear();
+        element.buttons[0].OnClick += Bind(&*Menu(), [this](UI::UIItem&, int) { Buy(); });
+    }
+
+private:
+    void Buy() { Menu()->Purchase(*_coins, _pack.price, {{_gems, 0, _pack.count}}, "gem_pack", {}); }
+
+    Ref<HyperCasualSetup::ItemSet> _gems;
+    GemPackCreator::Pack _pack;
+    std::shared_ptr<HyperCasualSetup::Payment::ScorePaymentModule> _coins;
+};
+
+}  // namespace
+
+void GemPackCreator::Pack::Describe(Fields<Pack>& fields) {
+    fields.Add("count", &Pack::count).Add("price", &Pack::price);
+}
+
+void GemPackCreator::Describe(Fields<GemPackCreator>& fields) {
+    fields.Add("gems", &GemPackCreator::gems).Add("packs", &GemPackCreator::packs);
+}
+
+std::optional<std::vector<ContentRef>> GemPackCreator::PrepareContent(FlatShopMenu& /*menu*/) {
+    if (!_coins) _coins = std::make_shared<HyperCasualSetup::Payment::ScorePaymentModule>();
+    std::vector<ContentRef> entries;
+    for (const Pack& pack : packs) entries.push_back({0, std::make_shared<GemPackUpdater>(gems, pack, _coins)});
+    return entries;
+}
+
+void ExtraMenuButton::Describe(Fields<ExtraMenuButton>& fields) {
+    fields.Add("button", &ExtraMenuButton::button).Add("extraMenuIndex", &ExtraMenuButton::extraMenuIndex);
+}
+
+void ExtraMenuButton::OnCreate() {
+    if (button) button->onClick += Bind(this, &ExtraMenuButton::Open);
+}
+
+void ExtraMenuButton::Open() {
+    const Ref<UI::BaseMenu> host = GetComponentInParent<UI::BaseMenu>();
+    if (!host) return;
+    HyperCasualSetup::FlowController& flow = HyperCasualSetup::FlowController::Of(*host);
+    if (extraMenuIndex < 0 || extraMenuIndex >= std::ssize(flow.extraMenus)) return;
+    const Ref<UI::BaseMenu> menu = flow.extraMenus[extraMenuIndex].InstanceSafe();
+    flow.EnsureRegistration(menu);
+    flow.PushMenu(menu);
+}
+
+void CloseMenuButton::Describe(Fields<CloseMenuButton>& fields) {
+    fields.Add("button", &CloseMenuButton::button);
+}
+
+void CloseMenuButton::OnCreate() {
+    if (button) button->onClick += Bind(this, &CloseMenuButton::Close);
+}
+
+void CloseMenuButton::Close() {
+    const Ref<UI::BaseMenu> menu = GetComponentInParent<UI::BaseMenu>();
+    if (menu) HyperCasualSetup::FlowController::Of(*menu).TryPopMenu(menu);
+}
+
+void EnergyPlay::Describe(Fields<EnergyPlay>& fields) {
+    fields.Add("energy", &EnergyPlay::energy);
+}
+
+void EnergyPlay::OnCreate() {
+    if (energy) energy->onPlay += Bind(this, &EnergyPlay::Play);
+}
+
+void EnergyPlay::Play() {
+    const Ref<UI::BaseMenu> menu = GetComponentInParent<UI::BaseMenu>();
+    if (menu) HyperCasualSetup::FlowController::Of(*menu).MainMenuPlayAction(menu);
+}
+
+void BoxButton::Describe(Fields<BoxButton>& fields) {
+    fields.Add("button", &BoxButton::button)
+        .Add("extraMenuIndex", &BoxButton::extraMenuIndex)
+        .Add("contents", &BoxButton::contents);
+}
+
+void BoxButton::OnCreate() {
+    if (button) button->onClick += Bind(this, &BoxButton::Open);
+}
+
+void BoxButton::Open() {
+    const Ref<UI::BaseMenu> host = GetComponentInParent<UI::BaseMenu>();
+    if (!host) return;
+    HyperCasualSetup::FlowController& flow = HyperCasualSetup::FlowController::Of(*host);
+    if (extraMenuIndex < 0 || extraMenuIndex >= std::ssize(flow.extraMenus)) return;
+    const auto boxes = flow.extraMenus[extraMenuIndex].GetTypedSafe<HyperCasualSetup::BoxOpening::BoxOpeningMenu>();
+    if (boxes) {
+        boxes->OpenMenu(flow, contents, nullptr, HyperCasualSetup::BoxOpening::BoxOpeningMenu::Mode::SlowSingleSummary,
+                        Bind(this, &BoxButton::Credit));
+    }
+}
+
+void BoxButton::Credit() {
+    const Ref<UI::BaseMenu> host = GetComponentInParent<UI::BaseMenu>();
+    if (!host) return;
+    HyperCasualSetup::AGameContext& context = *HyperCasualSetup::FlowController::Of(*host).Context();
+    for (const Content& content : contents) {
+        for (const HyperCasualSetup::Payment::ShopContent& item : content.items) {
+            if (item.item.set && item.item.set->stackable) {
+                context.GameProgressValue().GetQuantityItemSet(*item.item.set).AddItem(item.item.id, item.count);
+            }
+        }
+    }
+    context.RequestSave();
+}
+
+}  // namespace Korvel::Samples

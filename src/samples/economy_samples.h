@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "economy/boxes/box_opening_menu.h"
+#include "economy/shop/flat_shop_menu.h"
+#include "engine/scene/behaviour.h"
+
+namespace Korvel::HyperCasualSetup::Payment {
+class ScorePaymentModule;
+}
+
+namespace Korvel::HyperCasualSetup::LevelEnergySystem {
+class LevelEnergyUIExtension;
+}
+
+namespace Korvel::Samples {
+
+/// Offers packs of one stackable item for coins in the flat shop. Each entry shows text 0 the count and text 1
+/// the price, and its button 0 buys.
+class GemPackCreator final : public HyperCasualSetup::UI::FlatShop::AContentCreator {
+public:
+    struct Pack {
+        static void Describe(Fields<Pack>& fields);
+
+        int count = 1;
+        int price = 10;
+    };
+
+    static void Describe(Fields<GemPackCreator>& fields);
+
+    std::optional<std::vector<HyperCasualSetup::UI::FlatShop::ContentRef>> PrepareContent(
+        HyperCasualSetup::UI::FlatShop::FlatShopMenu& menu) override;
+
+    Ref<HyperCasualSetup::ItemSet> gems;
+    std::vector<Pack> packs;
+
+private:
+    std::shared_ptr<HyperCasualSetup::Payment::ScorePaymentModule> _coins;
+};
+
+/// Opens one of the flow's extra menus over the top one.
+class ExtraMenuButton final : public Behaviour {
+public:
+    static void Describe(Fields<ExtraMenuButton>& fields);
+
+    Ref<UI::Button> button;
+    int extraMenuIndex = 0;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Open();
+};
+
+/// Closes the menu that it stands on.
+class CloseMenuButton final : public Behaviour {
+public:
+    static void Describe(Fields<CloseMenuButton>& fields);
+
+    Ref<UI::Button> button;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Close();
+};
+
+/// Starts the next level from its menu whenever the energy extension has been paid for a play.
+class EnergyPlay final : public Behaviour {
+public:
+    static void Describe(Fields<EnergyPlay>& fields);
+
+    Ref<HyperCasualSetup::LevelEnergySystem::LevelEnergyUIExtension> energy;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Play();
+};
+
+/// Opens the box opening menu, one of the flow's extra menus, with fixed boxes, and credits what they held once the
+/// show is over.
+class BoxButton final : public Behaviour {
+public:
+    using Content = HyperCasualSetup::BoxOpening::BoxOpeningMenu::Content;
+
+    static void Describe(Fields<BoxButton>& fields);
+
+    Ref<UI::Button> button;
+    int extraMenuIndex = 0;
+    std::vector<Content> contents;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Open();
+    void Credit();
+};
+
+}  // namespace Korvel::Samples

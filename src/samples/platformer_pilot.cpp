@@ -1,0 +1,82 @@
+#include "samples/platformer_pilot.h"
+
+#include <cmath>
+
+#include "engine/scene/scene.h"
+#include "kits/platformer/camera/side_2d_camera.h"
+#include "kits/platformer/character/character_2d.h"
+
+namespace Korvel::Samples {
+
+using Platformer::Character::Character2D;
+
+namespace {
+
+constexpr int MeleeAction = 0;
+constexpr int RangedAction = 1;
+
+}  // namespace
+
+void PlatformerPilot::Describe(Fields<PlatformerPilot>& fields) {
+    fields.Add("jumpAt", &PlatformerPilot::jumpAt)
+        .Add("jumpHold", &PlatformerPilot::jumpHold)
+        .Add("stopAt", &PlatformerPilot::stopAt)
+        .Add("meleeRange", &PlatformerPilot::meleeRange)
+        .Add("shootRange", &PlatformerPilot::shootRange)
+        .Add("shootInterval", &PlatformerPilot::shootInterval)
+        .Add("cameraFollows", &PlatformerPilot::cameraFollows);
+}
+
+void PlatformerPilot::Initialize(Character2D& character) {
+    if (cameraFollows) {
+        if (const Ref<Side2DCamera> rig = Scene::FindComponent<Side2DCamera>(Search::IncludeInactive)) {
+            rig->SetTargetCharacter(character);
+        }
+    }
+    _nextJump = 0;
+    _jumpEnd = -1;
+    _nextShot = 0;
+}
+
+Ref<Character2D> PlatformerPilot::EnemyAhead(const Character2D& character, float range) const {
+    Ref<Character2D> nearest;
+    float nearestDistance = range;
+    const float x = character.Position().x;
+    for (const Ref<Character2D>& other : Scene::FindComponents<Character2D>()) {
+        if (other.Get() == &character || !character.IsEnemy(*other)) continue;
+        const float distance = other->Position().x - x;
+        if (distance >= 0 && distance <= nearestDistance &&
+            std::abs(other->Position().y - character.Position().y) < 3) {
+            nearest = other;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void PlatformerPilot::UpdateModule(Character2D& character) {
+    CharacterInput& input = character.Input();
+    const float now = Time::FixedNow();
+    const float x = character.Position().x;
+
+    const Ref<Character2D> close = EnemyAhead(character, meleeRange);
+    input.MoveInput = {close || x >= stopAt ? 0.0f : 1.0f, 0};
+    // A fresh press for each swing, so the combo goes on while the enemy stands.
+    input.UpdateAction(MeleeAction, close && !input.Actions()[MeleeAction].Value());
+
+    const Ref<Character2D> far = close ? nullptr : EnemyAhead(character, shootRange);
+    const bool shoot = far && now >= _nextShot;
+    if (shoot) {
+        input.SetTarget(far);
+        _nextShot = now + shootInterval;
+    }
+    input.UpdateAction(RangedAction, shoot);
+
+    if (_nextJump < static_cast<int>(jumpAt.size()) && x >= jumpAt[_nextJump]) {
+        ++_nextJump;
+        _jumpEnd = now + jumpHold;
+    }
+    input.UpdateJump(now < _jumpEnd);
+}
+
+}  // namespace Korvel::Samples

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "kits/platformer/character/character_modules.h"
+
+namespace Korvel::Samples {
+
+/// Plays a platformer character the way a player would in the sample level: walks right, jumps where told, swings
+/// at enemies in reach and shoots at those further ahead. The camera follows it.
+class PlatformerPilot final : public Platformer::Character::AControlModule {
+public:
+    static void Describe(Fields<PlatformerPilot>& fields);
+
+    void Initialize(Platformer::Character::Character2D& character) override;
+    void UpdateModule(Platformer::Character::Character2D& character) override;
+
+    std::vector<float> jumpAt;  ///< Positions along x where it jumps, once each.
+    float jumpHold = 0.3f;      ///< Seconds it holds the button.
+    float stopAt = 30;          ///< Where it stops walking.
+    float meleeRange = 1.6f;
+    float shootRange = 8;
+    float shootInterval = 1.5f;  ///< Seconds between shots.
+    bool cameraFollows = true;   ///< Makes the scene's side-view camera follow the character.
+
+private:
+    /// The nearest live enemy ahead, within `range`.
+    Ref<Platformer::Character::Character2D> EnemyAhead(const Platformer::Character::Character2D& character,
+                                                       float range) const;
+
+    int _nextJump = 0;
+    float _jumpEnd = -1;
+    float _nextShot = 0;
+};
+
+}  // namespace Korvel::Samples

@@ -1,0 +1,40 @@
+#include "components/bodies/rope_2d_component.h"
+#include "components/joints/hinge_joint_component.h"
+#include "components/register_types.h"
+#include "components/tiles/tilemap_component.h"
+#include "effects/bands/elastic_band.h"
+#include "engine/assets/scene_load.h"
+#include "level/player/level_player.h"
+#include "support/level_test.h"
+
+namespace Korvel::Core::Components {
+namespace {
+
+class WorldsSampleTest : public Testing::WorldTest {
+protected:
+    WorldsSampleTest() : WorldTest(RegisterComponentTypes) {}
+};
+
+TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoverAndBand) {
+    LoadScene("samples/worlds");
+    const Ref<LevelPlayer> player = Scene::FindComponent<LevelPlayer>();
+    ASSERT_TRUE(RunUntil([&] { return player->IsLevelStarted(); }, 5));
+    RunFor(2);
+
+    const auto rope = player->AllComponentsOfType<Rope2DComponentData>().at(0);
+    ASSERT_EQ(rope->Bodies().size(), 3u);
+    const auto hangers = rope->Bodies().back().body->GetSceneObject().GetComponents<HingeJoint2D>();
+    EXPECT_EQ(hangers.size(), 1u);                           // the last piece holds the weight
+    EXPECT_GT(rope->Bodies().back().body->Position().y, 0);  // and does not fall to the ground
+
+    const auto hinge = player->AllComponentsOfType<HingeJointData>().at(0);
+    ASSERT_TRUE(hinge->Joint());
+    EXPECT_FALSE(hinge->Joint()->Enabled());  // broken under the beam's doubled weight
+
+    EXPECT_FALSE(player->AllComponentsOfType<TilemapComponentData>().at(0)->Renderers().data.size() == 0);
+    const Ref<Fx::ElasticBand> band = Scene::FindComponent<Fx::ElasticBand>();
+    EXPECT_EQ(band->Data()->EndPoint(), Vector2(6, 4));
+}
+
+}  // namespace
+}  // namespace Korvel::Core::Components

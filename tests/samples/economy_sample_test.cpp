@@ -1,0 +1,127 @@
+#include "economy/boxes/box_opening_menu.h"
+#include "economy/energy/level_energy_module.h"
+#include "economy/market/categorized_market_menu.h"
+#include "economy/shop/flat_shop_menu.h"
+#include "engine/assets/scene_load.h"
+#include "engine/core/screen.h"
+#include "frame/context/a_game_context.h"
+#include "frame/flow/menu_manager.h"
+#include "frame/items/item_set.h"
+#include "frame/screens/main_menu.h"
+#include "level/model/level.h"
+#include "samples/register_types.h"
+#include "support/finger.h"
+#include "support/test_world.h"
+
+namespace Korvel::Samples {
+namespace {
+
+using Testing::Tap;
+
+/// Plays the economy sample with taps, as a player would.
+class EconomySample : public Testing::WorldTest {
+protected:
+    EconomySample() : WorldTest(RegisterSampleTypes) {}
+
+    void Start() {
+        Screen::Resize(450, 800);
+        LoadScene("samples/economy");
+        ASSERT_TRUE(RunUntil([] { return bool(Scene::FindObject("Game")); }));
+        context = Scene::FindObject("Game")->GetComponent<HyperCasualSetup::AGameContext>();
+        ASSERT_TRUE(RunUntil([this] { return bool(context->GetMenuManager()); })) << "The game didn't start.";
+        Settle();
+    }
+    void Settle() {
+        ASSERT_TRUE(RunUntil([this] { return Flow().IsTopAndReady(Flow().TopMenu()); })) << "The flow stayed busy.";
+    }
+    void Press(std::string_view button) {
+        Tap(button);
+        Settle();
+    }
+    HyperCasualSetup::FlowController& Flow() const { return *context->GetMenuManager(); }
+    template <class T>
+    bool IsOnTop() const {
+        return bool(Flow().TopMenu().As<T>());
+    }
+    HyperCasualSetup::AGameProgress& Progress() const { return context->GameProgressValue(); }
+    Ref<HyperCasualSetup::ItemSet> Set(const std::string& name) const {
+        return Assets().Load<HyperCasualSetup::ItemSet>("samples/economy/" + name);
+    }
+
+    Ref<HyperCasualSetup::AGameContext> context;
+};
+
+TEST_F(EconomySample, BuysASkinInTheMarketAndGemsInTheShop) {
+    Start();
+    ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+    Progress().SetTotalScore(300);
+
+    Press("Market");
+    ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::CategorizedMarket::CategorizedMarketMenu>());
+    Press("Unlock");
+    RunFor(1.2f);
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), 200);
+    const HyperCasualSetup::ItemSetData& skins = Progress().GetItemSet(*Set("skins"));
+    EXPECT_TRUE(skins.HasItem(0) || skins.HasItem(1));  // The cheapest ones.
+    Press("MarketBack");
+    ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+
+    Press("Shop");
+    ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::FlatShop::FlatShopMenu>());
+    Press("BuyPack");
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), 150);
+    EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 5);
+    Press("ShopBack");
+    EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+}
+
+TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNone) {
+    Start();
+    const auto module = HyperCasualSetup::LevelEnergySystem::LevelEnergyModule::GetInstance(*context);
+    ASSERT_TRUE(module);
+    Press("Play");
+    ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+    EXPECT_EQ(module->Energy(), 4);
+
+    module->TryRemoveEnergy(4);
+    Flow().CurrentPlayer()->FinishGame(true, 0);
+    ASSERT_TRUE(RunUntil([this] { return bool(Scene::FindObject("Home")); }));
+    RunFor(2);  // The gift bar runs first.
+    Press("Home");
+    ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+    Press("Play");
+    ASSERT_TRUE(Scene::FindObject("EnergyPanel"));
+    Press("EnergyAd");
+    RunFor(1);  // Without ads the claim fails.
+    EXPECT_EQ(module->Energy(), 0);
+    Press("EnergyClose");
+    RunFor(0.5f);
+    EXPECT_FALSE(Scene::FindObject("EnergyPanel"));
+}
+
+TEST_F(EconomySample, OpensTheBoxesAndCreditsThemAtTheEnd) {
+    Start();
+    Press("Boxes");
+    const auto boxes = Flow().TopMenu().As<HyperCasualSetup::BoxOpening::BoxOpeningMenu>();
+    ASSERT_TRUE(boxes);
+    for (int tap = 0; tap < 12 && Scene::FindObject("Skip"); ++tap) {
+        Tap(Testing::PixelOf("Skip", {0.1f, 0.9f}));  // Beside the box and the cards.
+        RunFor(0.4f);
+    }
+    Settle();
+    EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+    EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 9);
+}
+
+TEST_F(EconomySample, PlaysTheOpenChallengeFromItsList) {
+    Start();
+    Press("Challenges");
+    ASSERT_TRUE(Scene::FindObject("ChallengeName"));
+    Press("FreePlay");
+    ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+    EXPECT_EQ(Flow().CurrentPlayer()->level->Name(), "sprint");
+}
+
+}  // namespace
+}  // namespace Korvel::Samples
