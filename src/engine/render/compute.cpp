@@ -1,8 +1,13 @@
 #include "engine/render/compute.h"
 
+#include "engine/core/fields/fields.h"
 #include "engine/core/world.h"
 
 namespace Korvel {
+
+void ComputeShader::Describe(Fields<ComputeShader>& fields) {
+    fields.Add("source", &ComputeShader::source);
+}
 
 IComputeDevice& ComputeDevice() {
     IComputeDevice* device = World::Find<IComputeDevice>();

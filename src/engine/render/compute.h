@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/core/math/matrix.h"
 #include "engine/core/math/vector.h"
 
@@ -73,6 +74,14 @@ public:
     /// Its contents start out undefined.
     virtual std::shared_ptr<IComputeBuffer> CreateBuffer(std::size_t count, std::size_t stride) = 0;
     virtual std::shared_ptr<IComputeTexture> CreateTexture(Vector2Int size) = 0;
+};
+
+/// The source of a compute program, as content.
+class ComputeShader final : public Asset {
+public:
+    static void Describe(Fields<ComputeShader>& fields);
+
+    std::string source;
 };
 
 /// The current world's compute device. Throws `ComputeError` when there is none.
