@@ -41,6 +41,7 @@ public:
     struct Image final : IComputeTexture {
         explicit Image(Vector2Int size) : size(size) {}
         Vector2Int Size() const override { return size; }
+        TextureFormat Format() const override { return TextureFormat::Rgba8; }
         void Read(std::span<std::uint8_t> bytes) const override { std::fill(bytes.begin(), bytes.end(), 7); }
         Vector2Int size;
     };
@@ -81,7 +82,9 @@ public:
     std::shared_ptr<IComputeBuffer> CreateBuffer(std::size_t count, std::size_t stride) override {
         return std::make_shared<Buffer>(count, stride);
     }
-    std::shared_ptr<IComputeTexture> CreateTexture(Vector2Int size) override { return std::make_shared<Image>(size); }
+    std::shared_ptr<IComputeTexture> CreateTexture(Vector2Int size, TextureFormat) override {
+        return std::make_shared<Image>(size);
+    }
 
     /// The dispatches recorded since the last call, without the steps of the sort.
     std::vector<std::string> TakeDispatches(int* sortSteps = nullptr) {

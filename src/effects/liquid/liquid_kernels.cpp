@@ -22,9 +22,9 @@ layout(std430, binding = 1) buffer Sorted { uvec2 sorted[]; };
 layout(std430, binding = 2) buffer HashMap { uvec2 hashMap[]; };
 // A line is 6 floats: two points with a z of 0.
 layout(std430, binding = 3) buffer Walls { float wallData[]; };
-// 0: particles whose numbers went bad; 1: particles that left the simulated area.
+// 0: particles whose numbers went bad; 1: particles that left the simulated area; 2: cells left out of the hash.
 layout(std430, binding = 4) buffer Errors { int errors[]; };
-layout(rgba8, binding = 0) uniform image2D ColorMap;
+layout(rgba8, binding = 0) uniform writeonly image2D ColorMap;
 
 uniform float deltaTime;
 uniform float time;
@@ -49,6 +49,8 @@ uniform vec4 debugTranslate;
 
 const uint c_noCell = 0xffffffffu;
 const float c_pi = 3.14159265;
+// The mass of one particle: a spacing of about half the radius gives the reference density of 20.
+const float c_particleMass = 0.2;
 
 uint Index() { return gl_GlobalInvocationID.x; }
 uint Base(uint i) { return i * 14u; }
@@ -64,7 +66,25 @@ float DensityOf(uint i) { return particleData[Base(i) + 13u]; }
 
 ivec2 CellOf(vec2 position) { return ivec2(floor(position / particleRadius)); }
 uint HashOf(ivec2 cell) { return uint(cell.x + 32768) * 65536u + uint(cell.y + 32768); }
-uint SlotOf(uint hash) { return (hash * 2654435761u) % uint(2 * calculateCount); }
+uint SlotCount() { return uint(2 * calculateCount); }
+uint SlotOf(uint hash) {
+    hash ^= hash >> 16;
+    hash *= 0x7feb352du;
+    hash ^= hash >> 15;
+    hash *= 0x846ca68bu;
+    hash ^= hash >> 16;
+    return hash % SlotCount();
+}
+
+// The first sorted index of the cell, or the count when it holds no particle. Cells that share a slot probe on.
+uint FirstOfCell(uint hash) {
+    for (uint probe = 0u, slot = SlotOf(hash); probe < SlotCount(); ++probe, slot = (slot + 1u) % SlotCount()) {
+        uvec2 entry = hashMap[slot];
+        if (entry.y == hash) return entry.x;
+        if (entry.y == c_noCell) break;
+    }
+    return uint(calculateCount);
+}
 
 // Calls BODY with `other` set to each particle in the 3 x 3 cells around `position`.
 #define FOR_EACH_NEIGHBOUR(position, BODY)                                              \
@@ -73,9 +93,7 @@ uint SlotOf(uint hash) { return (hash * 2654435761u) % uint(2 * calculateCount);
         for (int dy = -1; dy <= 1; ++dy) {                                             \
             for (int dx = -1; dx <= 1; ++dx) {                                         \
                 uint hash = HashOf(centre + ivec2(dx, dy));                            \
-                uvec2 entry = hashMap[SlotOf(hash)];                                   \
-                if (entry.y != hash) continue;                                         \
-                for (uint s = entry.x; s < uint(calculateCount) && sorted[s].y == hash; ++s) { \
+                for (uint s = FirstOfCell(hash); s < uint(calculateCount) && sorted[s].y == hash; ++s) { \
                     uint other = sorted[s].x;                                          \
                     BODY                                                               \
                 }                                                                      \
@@ -87,19 +105,19 @@ float Smoothing(float distance) {
     float h = particleRadius;
     if (distance >= h) return 0.0;
     float q = h * h - distance * distance;
-    return 4.0 / (c_pi * pow(h, 8.0)) * q * q * q;
+    return c_particleMass * 4.0 / (c_pi * pow(h, 8.0)) * q * q * q;
 }
 
 float SpikyGradient(float distance) {
     float h = particleRadius;
     if (distance >= h) return 0.0;
-    return -30.0 / (c_pi * pow(h, 5.0)) * (h - distance) * (h - distance);
+    return c_particleMass * -30.0 / (c_pi * pow(h, 5.0)) * (h - distance) * (h - distance);
 }
 
 float ViscosityLaplacian(float distance) {
     float h = particleRadius;
     if (distance >= h) return 0.0;
-    return 40.0 / (c_pi * pow(h, 5.0)) * (h - distance);
+    return c_particleMass * 40.0 / (c_pi * pow(h, 5.0)) * (h - distance);
 }
 
 void ClearMaps() { imageStore(ColorMap, ivec2(gl_GlobalInvocationID.xy), vec4(0.0)); }
@@ -123,11 +141,14 @@ void CollideWithWalls(vec2 from, inout vec2 position, inout vec2 velocity) {
         vec2 normal = normalize(vec2(-along.y, along.x));
         float before = dot(from - a, normal);
         float after = dot(position - a, normal);
-        float t = clamp(dot(position - a, along) / lengthSquared, 0.0, 1.0);
-        bool crosses = sign(before) != sign(after) || abs(after) < c_safeWallRadius;
-        if (!crosses || t <= 0.0 || t >= 1.0) continue;
+        bool crosses = (before >= 0.0) != (after >= 0.0) || abs(after) < c_safeWallRadius;
+        if (!crosses) continue;
+        float s = abs(before - after) > 1e-9 ? clamp(before / (before - after), 0.0, 1.0) : 1.0;
+        float t = dot(from + (position - from) * s - a, along) / lengthSquared;
+        if (t < 0.0 || t > 1.0) continue;
         vec2 side = before >= 0.0 ? normal : -normal;
         position = a + along * t + side * c_safeWallRadius;
+        from = position;
         velocity = reflect(velocity, side) * (1.0 - c_wallCollisionEnergyLoss);
     }
 }
@@ -184,7 +205,13 @@ void HashKeys() {
     if (i >= uint(calculateCount)) return;
     uint hash = sorted[i].y;
     if (hash == c_noCell || (i > 0u && sorted[i - 1u].y == hash)) return;
-    hashMap[SlotOf(hash)] = uvec2(i, hash);
+    for (uint probe = 0u, slot = SlotOf(hash); probe < SlotCount(); ++probe, slot = (slot + 1u) % SlotCount()) {
+        if (atomicCompSwap(hashMap[slot].y, c_noCell, hash) == c_noCell) {
+            hashMap[slot].x = i;
+            return;
+        }
+    }
+    atomicAdd(errors[2], 1);
 }
 
 void CalculateDensities() {

@@ -12,6 +12,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/math/matrix.h"
 #include "engine/core/math/vector.h"
+#include "engine/render/texture.h"
 
 namespace Korvel {
 
@@ -32,12 +33,13 @@ public:
     virtual void Read(std::span<std::byte> bytes, std::size_t offset) const = 0;
 };
 
-/// A picture that kernels write into, four bytes a pixel.
+/// A picture that kernels write into: `rgba8` images, or `rgba32f` ones for `TextureFormat::RgbaFloat`.
 class IComputeTexture {
 public:
     virtual ~IComputeTexture() = default;
     virtual Vector2Int Size() const = 0;
-    /// Row by row from the bottom, into `bytes` of four bytes for every pixel.
+    virtual TextureFormat Format() const = 0;
+    /// Row by row from the bottom, into `bytes` of four bytes for every pixel; float channels are clamped to 0..1.
     virtual void Read(std::span<std::uint8_t> bytes) const = 0;
 };
 
@@ -45,7 +47,7 @@ public:
 ///
 /// The source is GLSL ES 3.10 compute code without a version line. Each `#kernel Name X [Y [Z]]` line declares a
 /// kernel: the function `void Name()` run in groups of X by Y by Z threads. Buffers are `buffer` blocks and textures
-/// `rgba8` images, each with a `binding` of its own, and are bound by their block or uniform names.
+/// images, each with a `binding` of its own, and are bound by their block or uniform names.
 class IComputeProgram {
 public:
     virtual ~IComputeProgram() = default;
@@ -73,7 +75,9 @@ public:
     virtual std::unique_ptr<IComputeProgram> CreateProgram(const std::string& source) = 0;
     /// Its contents start out undefined.
     virtual std::shared_ptr<IComputeBuffer> CreateBuffer(std::size_t count, std::size_t stride) = 0;
-    virtual std::shared_ptr<IComputeTexture> CreateTexture(Vector2Int size) = 0;
+    /// Takes `TextureFormat::Rgba8` or `TextureFormat::RgbaFloat`.
+    virtual std::shared_ptr<IComputeTexture> CreateTexture(Vector2Int size,
+                                                           TextureFormat format = TextureFormat::Rgba8) = 0;
 };
 
 /// The source of a compute program, as content.

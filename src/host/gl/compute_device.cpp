@@ -1,5 +1,7 @@
 #include "host/gl/compute_device.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -59,14 +61,19 @@ private:
 
 class Image final : public IComputeTexture {
 public:
-    explicit Image(Vector2Int size) : _size(size) {
+    Image(Vector2Int size, TextureFormat format) : _size(size), _format(format) {
         if (size.x <= 0 || size.y <= 0) throw ComputeError("A compute texture needs a width and a height.");
+        if (format != TextureFormat::Rgba8 && format != TextureFormat::RgbaFloat) {
+            throw ComputeError("A compute texture has four channels of bytes or of floats.");
+        }
         glBindTexture(GL_TEXTURE_2D, _name);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexStorage2D(GL_TEXTURE_2D, 1, InternalFormat(), size.x, size.y);
     }
 
     Vector2Int Size() const override { return _size; }
+    TextureFormat Format() const override { return _format; }
     GLuint Name() const { return _name; }
+    GLenum InternalFormat() const { return _format == TextureFormat::RgbaFloat ? GL_RGBA32F : GL_RGBA8; }
 
     void Read(std::span<std::uint8_t> bytes) const override {
         if (bytes.size() != 4 * static_cast<std::size_t>(_size.x) * _size.y) {
@@ -78,12 +85,21 @@ public:
         glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        if (_format == TextureFormat::RgbaFloat) {
+            std::vector<float> channels(bytes.size());
+            glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_FLOAT, channels.data());
+            std::ranges::transform(channels, bytes.begin(), [](float channel) {
+                return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+            });
+        } else {
+            glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
     }
 
 private:
     Vector2Int _size;
+    TextureFormat _format;
     TextureName _name;
 };
 
@@ -195,7 +211,8 @@ private:
                 if (location < 0) continue;
                 GLint unit = 0;
                 glGetUniformiv(program, location, &unit);
-                glBindImageTexture(static_cast<GLuint>(unit), image->Name(), 0, GL_FALSE, 0, GL_READ_WRITE, GL_RGBA8);
+                glBindImageTexture(static_cast<GLuint>(unit), image->Name(), 0, GL_FALSE, 0, GL_READ_WRITE,
+                                   image->InternalFormat());
             }
         }
 
@@ -234,8 +251,8 @@ std::shared_ptr<IComputeBuffer> ComputeDevice::CreateBuffer(std::size_t count, s
     return std::make_shared<Buffer>(count, stride);
 }
 
-std::shared_ptr<IComputeTexture> ComputeDevice::CreateTexture(Vector2Int size) {
-    return std::make_shared<Image>(size);
+std::shared_ptr<IComputeTexture> ComputeDevice::CreateTexture(Vector2Int size, TextureFormat format) {
+    return std::make_shared<Image>(size, format);
 }
 
 }  // namespace Korvel::Host::Gl

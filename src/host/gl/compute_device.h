@@ -9,7 +9,7 @@ class ComputeDevice final : public IComputeDevice {
 public:
     std::unique_ptr<IComputeProgram> CreateProgram(const std::string& source) override;
     std::shared_ptr<IComputeBuffer> CreateBuffer(std::size_t count, std::size_t stride) override;
-    std::shared_ptr<IComputeTexture> CreateTexture(Vector2Int size) override;
+    std::shared_ptr<IComputeTexture> CreateTexture(Vector2Int size, TextureFormat format) override;
 };
 
 }  // namespace Korvel::Host::Gl

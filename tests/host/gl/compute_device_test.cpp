@@ -39,7 +39,7 @@ TEST_F(ComputeDeviceTest, KernelsWriteBuffersAndTexturesThatReadBack) {
     const int scale = program->FindKernel("Scale");
     const int paint = program->FindKernel("Paint");
     const auto numbers = device.CreateBuffer(8, sizeof(int));
-    const auto picture = device.CreateTexture({4, 2});
+    const auto picture = device.CreateTexture({4, 2}, TextureFormat::Rgba8);
     Upload<int>(*numbers, std::vector{1, 2, 3, 4, 5, 6, 7, 8});
     program->SetBuffer(scale, "Numbers", numbers);
     program->SetTexture(paint, "Picture", picture);
@@ -75,7 +75,8 @@ TEST_F(ComputeDeviceTest, BadSourcesAndBadCallsFailClearly) {
     }
     const auto program = device.CreateProgram(Source);
     EXPECT_THROW(program->Dispatch(7, 1), ComputeError);
-    EXPECT_THROW(device.CreateTexture({0, 4}), ComputeError);
+    EXPECT_THROW(device.CreateTexture({0, 4}, TextureFormat::Rgba8), ComputeError);
+    EXPECT_THROW(device.CreateTexture({4, 4}, TextureFormat::Alpha8), ComputeError);
 }
 
 TEST(ComputeDevice, AWorldWithoutOneSaysSo) {
