@@ -36,6 +36,26 @@ TEST(Side2DCameraPriorityTest, TheHighestIsSelectedAndTheFirstOfEquals) {
     EXPECT_EQ(list.Selected(), 0);
 }
 
+TEST(Side2DCameraRotationTest, ApproachRotationTurnsPartWayAlongTheShortestArc) {
+    struct Case {
+        Vector3 target, current;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 10}},      // from above the target
+        {{0, 0, 0}, {0, 0, -10}},     // from below it
+        {{0, 0, 170}, {0, 0, -170}},  // the short way runs through 180
+        {{20, 30, 0}, {10, 40, 5}},   // on every axis at once
+    };
+    for (const Case& c : cases) {
+        const Quaternion target = Quaternion::Euler(c.target), current = Quaternion::Euler(c.current);
+        const Quaternion turned = Side2DCamera::ApproachRotation(target, current, 10, current, 1.0f / 60);
+        const float before = Quaternion::Angle(current, target);
+        const float left = Quaternion::Angle(turned, target);
+        EXPECT_LT(left, before) << c.current.z;
+        EXPECT_NEAR(Quaternion::Angle(turned, current) + left, before, 0.5f) << c.current.z;
+    }
+}
+
 TEST_F(Side2DCameraTest, TheRigFollowsItsTargetWithoutOvershootAndRestsAtAZeroFrameTime) {
     Side2DCamera& rig = SpawnRig();
     EXPECT_FALSE(rig.Enabled()) << "Without settings it is off.";

@@ -260,7 +260,7 @@ Vector3 Side2DCamera::CameraApproach(Vector3 target, Vector3 currentPos, Vector3
 }
 
 void Side2DCamera::NormalizeEuler(Vector3& euler, Vector3 target) {
-    for (int axis = 0; axis < 3; ++axis) euler[axis] = std::remainder(euler[axis] - target[axis], 360.0f);
+    for (int axis = 0; axis < 3; ++axis) euler[axis] = std::remainder(target[axis] - euler[axis], 360.0f);
 }
 
 Quaternion Side2DCamera::ApproachRotation(Quaternion target, Quaternion current, float amount, Quaternion prev,
