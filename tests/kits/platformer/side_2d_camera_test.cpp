@@ -1,5 +1,6 @@
 #include "kits/platformer/camera/side_2d_camera.h"
 
+#include "allocations/count_allocations.h"
 #include "kits/platformer/camera/camera_2d_component.h"
 #include "kits/register_types.h"
 #include "support/level_test.h"
@@ -112,6 +113,7 @@ TEST_F(Side2DCameraTest, AnAreaTakesOverWhileTheTargetIsInsideAndKeepsTheFrameWi
     ASSERT_EQ(area.Camera(), Ref<Side2DCamera>(rig));
     StepPhysics(3);
     EXPECT_FALSE(area.IsActive());
+    const int idleAllocations = Testing::CountAllocations([&] { RunFor(0.1f); });
 
     target->SetPosition({21, 1, 0});
     StepPhysics(3);
@@ -120,6 +122,7 @@ TEST_F(Side2DCameraTest, AnAreaTakesOverWhileTheTargetIsInsideAndKeepsTheFrameWi
     RunFor(4);
     const Bounds frame = rig.CurrentFrame();
     EXPECT_NEAR(frame.Max().x, 22, 0.05f) << "The frame's edge stays at the area's limit.";
+    EXPECT_LE(Testing::CountAllocations([&] { RunFor(0.1f); }), idleAllocations) << "Framing allocates nothing.";
 
     target->SetPosition({0, 0, 0});
     StepPhysics(3);

@@ -151,8 +151,9 @@ void Side2DCamera::OnLateFrame() {
     UpdateData update{newPos, data->followForce, {}, {}};
     const Vector3 cameraPos = Real2Abstract(_tr->Position());
     const UpdateArgs args{cameraPos, Rect(target.XY(), _target.size), extends};
-    for (const Ref<Modifier>& modifier : std::vector(data->modifiers)) {
-        if (modifier) modifier->UpdatePosition(args, update);
+    // By index, so that a modifier may change the record's list while it runs, without a copy each frame.
+    for (std::size_t index = 0; index < data->modifiers.size(); ++index) {
+        if (const Ref<Modifier> modifier = data->modifiers[index]) modifier->UpdatePosition(args, update);
     }
     _modifiers.Update(args, update);
     camera->GetTransform().SetLocalPosition(update.effectOffset);
