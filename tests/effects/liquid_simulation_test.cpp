@@ -28,11 +28,12 @@ public:
         std::size_t Count() const override { return count; }
         std::size_t Stride() const override { return stride; }
         void Write(std::span<const std::byte> data, std::size_t offset) override {
+            if (data.empty()) return;
             std::memcpy(bytes.data() + offset, data.data(), data.size());
             writes.push_back({offset / stride, data.size() / stride});
         }
         void Read(std::span<std::byte> data, std::size_t offset) const override {
-            std::memcpy(data.data(), bytes.data() + offset, data.size());
+            if (!data.empty()) std::memcpy(data.data(), bytes.data() + offset, data.size());
         }
         std::size_t count, stride;
         std::vector<std::byte> bytes;
@@ -243,7 +244,7 @@ TEST_F(LiquidTest, ReportsTheKernelsErrors) {
 }
 
 TEST_F(LiquidTest, WithoutAGraphicsDeviceItSaysItCantRun) {
-    World::Provide<IComputeDevice>(nullptr);
+    World::Withdraw<IComputeDevice>();
     const LiquidSimulationData& liquid = Start();
     Step();
 
