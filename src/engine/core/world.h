@@ -1,8 +1,8 @@
 #pragma once
 
-#include <stdexcept>
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/event.h"
