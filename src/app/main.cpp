@@ -4,6 +4,7 @@
 #include "host/directories.h"
 #include "host/event_pump.h"
 #include "host/frame_pacer.h"
+#include "host/gl/compute_device.h"
 #include "host/gl/frame_renderer.h"
 #include "host/quit_signals.h"
 #include "host/rumble.h"
@@ -32,6 +33,7 @@ void PlayInWindow(const Options& options) {
 
     Runtime runtime(options);
     Host::EventPump events(window);
+    World::Provide<IComputeDevice>(std::make_shared<Host::Gl::ComputeDevice>());
     ConnectIfPresent([] { World::Provide<ISoundDevice>(std::make_shared<Host::Speakers>()); });
     ConnectIfPresent([] { World::Get<Haptics>().device = std::make_shared<Host::Rumble>(); });
     World::On(FramePhase::Drawing, Unbound([&] { renderer.Draw(); }));

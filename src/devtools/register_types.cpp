@@ -12,6 +12,7 @@
 #include "devtools/harness/camera_group_algorithm_test.h"
 #include "devtools/harness/fps_scrambler.h"
 #include "devtools/harness/rotation_test.h"
+#include "devtools/harness/shader_test.h"
 #include "devtools/harness/skinned_procedural_test_driver.h"
 #include "devtools/harness/start_menu_test_component.h"
 #include "devtools/harness/trigger_reporter.h"
@@ -45,6 +46,7 @@ void RegisterHarnessTypes(TypeRegistry& types) {
         .Add<Test::StartMenuTestComponent>("StartMenuTestComponent")
         .Add<RotationTest>("RotationTest")
         .Add<SkinnedProceduralTestDriver>("SkinnedProceduralTestDriver")
+        .Add<ShaderTest>("ShaderTest")
         .Add<Test::FPSScrambler>("FPSScrambler")
         .Add<MoneyIncrementModule>("MoneyIncrementModule");
 }

@@ -8,6 +8,7 @@
 #include "effects/haptics/advanced_haptic_effect.h"
 #include "effects/haptics/basic_haptic_effect.h"
 #include "effects/haptics/transient_vibration_module.h"
+#include "effects/liquid/liquid_simulation_component.h"
 #include "effects/visual/look_at_camera.h"
 #include "effects/visual/mesh_trail.h"
 #include "effects/visual/particle_effect.h"
@@ -33,6 +34,7 @@ void RegisterEffectTypes(TypeRegistry& types) {
     types.Add<Fx::SkinnedProcedural>("SkinnedProcedural")
         .Add<Fx::ElasticBand>("ElasticBand")
         .Add<Fx::ElasticBandGraphics>("ElasticBandGraphics");
+    types.Add<Fx::LiquidSimulationComponent>("LiquidSimulationComponent");
 }
 
 }  // namespace Korvel

@@ -28,6 +28,14 @@ Rect Screen::SafeArea() {
     return World::Get<Screen>()._safeArea;
 }
 
+int Screen::RefreshRate() {
+    return World::Get<Screen>()._refreshRate;
+}
+
+void Screen::SetRefreshRate(int hertz) {
+    World::Get<Screen>()._refreshRate = std::max(hertz, 0);
+}
+
 void Screen::Resize(int width, int height) {
     Screen& screen = World::Get<Screen>();
     screen._width = std::max(width, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/core/fields/type_registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/compute.h"
 #include "engine/render/environment.h"
 #include "engine/render/image_import.h"
 #include "engine/render/light.h"
@@ -19,6 +20,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera>("Camera")
         .Add<Environment>("Environment")
         .Add<Light>("Light")
+        .Add<ComputeShader>("ComputeShader")
         .Add<Material>("Material")
         .Add<Mesh>("Mesh")
         .Add<MeshRenderer>("MeshRenderer")

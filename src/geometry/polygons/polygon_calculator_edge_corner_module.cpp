@@ -1,6 +1,7 @@
 #include "geometry/polygons/polygon_calculator_edge_corner_module.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/texture.h"
 #include "geometry/planar/geometry_utils.h"
@@ -186,8 +187,9 @@ Type Module::GetCornerType(Vector2 normal) {
 
 Ref<Sprite> Module::GetRandomFromArray(const std::vector<Ref<Sprite>>& sprites, Vector2 pos) {
     if (sprites.empty()) return {};
-    const int index = std::abs(static_cast<int>(std::trunc(pos.x * 10)) + static_cast<int>(std::trunc(pos.y * 10)));
-    return sprites[static_cast<std::size_t>(index) % sprites.size()];
+    // Wide and saturated, so that far-off or broken coordinates still pick a variant.
+    const std::int64_t sum = std::int64_t(Math::ToInt(pos.x * 10)) + Math::ToInt(pos.y * 10);
+    return sprites[static_cast<std::size_t>(std::abs(sum)) % sprites.size()];
 }
 
 Ref<Sprite> Module::GetEdgeSprite(const PolygonVisualizer& v, Type type, Vector2 position) {
