@@ -379,25 +379,13 @@ void Module::EliminateTooShortLineSegments() {
 void Module::MergeCorners(Point& start, Point& end) const {
     using GeometryUtils::LineIntersectionPoint;
     if (start.isDummyCorner || end.isDummyCorner) return;
-    const Vector2 As = start.isOuterCorner ? start.nextVertex : start.innerIntersectVertex;
-    const Vector2 Bs = start.isOuterCorner ? start.innerIntersectVertex : start.nextVertex;
-    const Vector2 Ae = end.isOuterCorner ? end.prevVertex : end.innerIntersectVertex;
-    const Vector2 Be = end.isOuterCorner ? end.innerIntersectVertex : end.prevVertex;
+    Vector2& As = start.isOuterCorner ? start.nextVertex : start.innerIntersectVertex;
+    Vector2& Bs = start.isOuterCorner ? start.innerIntersectVertex : start.nextVertex;
+    Vector2& Ae = end.isOuterCorner ? end.prevVertex : end.innerIntersectVertex;
+    Vector2& Be = end.isOuterCorner ? end.innerIntersectVertex : end.prevVertex;
     const Vector2 F = (As + Ae) / 2, E = (Bs + Be) / 2;
-    if (start.isOuterCorner) {
-        start.nextVertex = F;
-        start.innerIntersectVertex = E;
-    } else {
-        start.nextVertex = E;
-        start.innerIntersectVertex = F;
-    }
-    if (end.isOuterCorner) {
-        end.prevVertex = F;
-        end.innerIntersectVertex = E;
-    } else {
-        end.prevVertex = E;
-        end.innerIntersectVertex = F;
-    }
+    As = Ae = F;
+    Bs = Be = E;
     const Vector2 startFoot =
         LineIntersectionPoint(start.prevVertex, start.innerIntersectVertex, start.position, start.PrevPoint().position);
     start.prevEdgeStartDistance = Vector2::Distance(start.position, startFoot);
