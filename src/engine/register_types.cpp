@@ -2,6 +2,7 @@
 
 #include "engine/animator/register_types.h"
 #include "engine/audio/register_types.h"
+#include "engine/navigation/register_types.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/register_render_types.h"
 #include "engine/ui/register_ui_types.h"
@@ -15,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     UI::RegisterUiTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterNavigationTypes(types);
     RegisterVideoTypes(types);
 }
 

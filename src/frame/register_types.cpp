@@ -8,6 +8,7 @@
 #include "frame/menus/list_element.h"
 #include "frame/menus/menu_manager.h"
 #include "frame/menus/ui_item.h"
+#include "frame/overlays/register_types.h"
 #include "frame/pages/register_types.h"
 #include "frame/touch/register_types.h"
 #include "frame/wallet/register_types.h"
@@ -32,6 +33,7 @@ void RegisterFrameTypes(TypeRegistry& types) {
     UI::RegisterWidgetTypes(types);
     UI::RegisterTouchTypes(types);
     UI::RegisterPageTypes(types);
+    UI::RegisterOverlayTypes(types);
     RegisterMenuStack(types);
     HyperCasualSetup::RegisterFlowTypes(types);
     HyperCasualSetup::RegisterItemTypes(types);

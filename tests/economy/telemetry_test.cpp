@@ -3,6 +3,7 @@
 #include "economy/analytics_fixture.h"
 #include "engine/core/application.h"
 #include "engine/core/world.h"
+#include "support/level_test.h"
 
 namespace Korvel::Telemetry {
 namespace {
@@ -85,6 +86,27 @@ TEST_F(Attribution, TheSocialNetworkIsStartedAndToldOfEachReturn) {
     World::Get<Application>().onPause(false);
     EXPECT_EQ(services.social.calls,
               (std::vector<std::string>{"Initialize", "ActivateApp", "EnableAdvertiserTracking", "ActivateApp"}));
+}
+
+}  // namespace
+}  // namespace Korvel::Telemetry
+
+namespace Korvel::Telemetry {
+namespace {
+
+class BareLevels : public Korvel::Testing::LevelTest {
+protected:
+    BareLevels() : LevelTest(RegisterEconomyTypes) {}
+};
+
+TEST_F(BareLevels, ALevelOutsideTheFlowReportsWithoutAnError) {
+    Korvel::Testing::RecordingServices services;
+    auto& level = dynamic_cast<HyperCasualSetup::BaseLevelPlayer&>(Play("{}", "BaseLevel"));
+    TelemetryModule module;
+    module.TrackLevel(level, true);
+    level.FinishGame(false, 0);
+    EXPECT_EQ(services.analytics.levels, (std::vector<std::string>{"started 0", "failed 0"}));
+    EXPECT_EQ(services.social.events.size(), 2);
 }
 
 }  // namespace

@@ -9,7 +9,13 @@
 #include "engine/scene/scene.h"
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
-#include "frame/screens/game_hud.h"
+#include "game/shooter/batteries/battery_controller.h"
+#include "game/shooter/factory/battery_factory.h"
+#include "game/shooter/game/game_component.h"
+#include "game/shooter/gates/gate.h"
+#include "game/shooter/player/bullet_data.h"
+#include "game/shooter/player/gun.h"
+#include "game/shooter/player/player.h"
 #include "playtest/view.h"
 
 namespace Korvel::Playtest {
@@ -32,9 +38,20 @@ long ResidentKilobytes() {
     return 0;
 }
 
+template <class T>
+int CountWhere(bool (*holds)(const T&)) {
+    const std::vector<Ref<T>> found = Scene::FindComponents<T>(Search::IncludeInactive);
+    return static_cast<int>(std::ranges::count_if(found, [holds](const Ref<T>& each) { return holds(*each); }));
+}
+
 float Coins() {
     const Ref<HyperCasualSetup::UI::MenuManager> flow = View::Flow();
     return flow ? flow->Context()->GameProgressValue().TotalScore() : 0;
+}
+
+/// Rounded to thousandths, so that float noise doesn't show.
+double Tidy(float value) {
+    return std::round(static_cast<double>(value) * 1000) / 1000;
 }
 
 }  // namespace
@@ -44,8 +61,8 @@ std::string LevelLine::ToJson() const {
         R"({{"level": {}, "coinsBefore": {}, "coins": {}, "earned": {}, "damage": {}, "fireRate": {}, "range": {}, )"
         R"("gates": {}, "batteries": {}, "mergedLevel": {}, "frames": {}, "loadMs": {:.1f}, "frameMsP50": {:.3f}, )"
         R"("frameMsP99": {:.3f}, "objects": {}, "rssKb": {}}})",
-        level, coinsBefore, coins, earned, damage, fireRate, range, gates, batteries, mergedLevel, frames, loadMs,
-        frameMsP50, frameMsP99, objects, rssKb);
+        level, Tidy(coinsBefore), Tidy(coins), Tidy(earned), Tidy(damage), Tidy(fireRate), Tidy(range), gates,
+        batteries, mergedLevel, frames, loadMs, frameMsP50, frameMsP99, objects, rssKb);
 }
 
 void LevelLog::AfterFrame(Milliseconds spent) {
@@ -54,7 +71,8 @@ void LevelLog::AfterFrame(Milliseconds spent) {
     if (const Ref<HyperCasualSetup::UI::MenuManager> flow = View::Flow(); flow && flow->IsBusy()) _loading += spent;
     if (_won) return Publish();
     if (!_player) return;
-    if (!_running && View::WaitingMenu().As<HyperCasualSetup::UI::GameHud>()) OnRunStarted();
+    const Ref<Shooter::GameComponentData> game = Shooter::GameComponent::GetForPlayer(*_player);
+    if (!_running && game && game->RunningMode()) OnRunStarted(*game);
     if (_running) _frameTimes.push_back(spent.count());
 }
 
@@ -83,14 +101,26 @@ void LevelLog::OnLevelStarted(HyperCasualSetup::BaseLevelPlayer& player) {
     });
 }
 
-void LevelLog::OnRunStarted() {
+void LevelLog::OnRunStarted(const Shooter::GameComponentData& game) {
     _running = true;
     _line.objects = Scene::Current().ObjectCount();
+    if (!game.Player()) return;
+    const Shooter::Gun& gun = game.Player()->GetGun();
+    _line.damage = gun.GetBulletData()->Damage();
+    _line.fireRate = gun.RateOfFire();
+    _line.range = gun.GetBulletData()->Lifetime();
 }
 
 void LevelLog::OnLevelWon() {
     _won = true;
     _line.frames = static_cast<int>(_frameTimes.size());
+    if (const auto game = Shooter::GameComponent::GetForPlayer(*_player)) _line.earned = game->LevelScore();
+    _line.gates = CountWhere<Shooter::Gate>([](const Shooter::Gate& gate) { return !gate.IsGateActive(); });
+    _line.batteries = CountWhere<Shooter::BatteryController>(
+        [](const Shooter::BatteryController& group) { return group.IsSent() && group.CurrentLevel() > 0; });
+    for (const auto& factory : Scene::FindComponents<Shooter::BatteryFactory>(Search::IncludeInactive)) {
+        _line.mergedLevel = std::max(_line.mergedLevel, factory->MergeLevel());
+    }
 }
 
 void LevelLog::Publish() {

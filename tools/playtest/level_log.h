@@ -11,6 +11,10 @@ namespace Korvel::HyperCasualSetup {
 class BaseLevelPlayer;
 }
 
+namespace Korvel::Shooter {
+class GameComponentData;
+}
+
 namespace Korvel::Playtest {
 
 /// What one finished level showed, as one JSON line.
@@ -53,7 +57,7 @@ public:
 private:
     void Watch();
     void OnLevelStarted(HyperCasualSetup::BaseLevelPlayer& player);
-    void OnRunStarted();
+    void OnRunStarted(const Shooter::GameComponentData& game);
     void OnLevelWon();
     void Publish();
 

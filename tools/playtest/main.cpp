@@ -1,6 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/core/temporary_directory.h"
-#include "playtest/session.h"
+#include "playtest/play_through.h"
 #include "playtest/settings.h"
 
 int main(int argc, char** argv) try {

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/button.h"
 #include "frame/menus/base_menu.h"
 #include "game/runner/runner_controller.h"
+#include "playtest/aim.h"
 #include "playtest/view.h"
 
 namespace Korvel::Playtest {
@@ -22,7 +23,7 @@ protected:
 class GreedyPlayer final : public ScriptedPlayer {
 protected:
     void Decide() override {
-        if (GoOn()) return;
+        if (GoOn(true)) return;
         const Ref<Runner::RunnerController> runner = View::Runner();
         if (!runner || !View::WaitingMenu()) return hand.Lift();
         Steer(*runner, ChooseSide(*runner));
@@ -32,9 +33,6 @@ private:
     /// Pixels that the finger slides in one frame for each unit that the runner is off its mark, and at most.
     static constexpr float Gain = 14;
     static constexpr float LongestSlide = 40;
-
-    /// The side offset to run at.
-    static float ChooseSide(const Runner::RunnerController&) { return 0; }
 
     void Steer(const Runner::RunnerController& runner, float side) {
         const Vector2 screen = View::ScreenSize();
@@ -64,7 +62,9 @@ protected:
         if (roll < 0.08f) return hand.Tap(AnyPixel());
         if (roll < 0.11f) return hand.Swipe(AnyPixel(), {_random.Range(-200.0f, 200.0f), 0}, _random.Range(3, 15));
         if (roll < 0.113f) {
-            if (const Ref<Korvel::UI::Button> pause = View::PauseButton()) return hand.Tap(View::PixelOf(*pause));
+            const Ref<Korvel::UI::Button> pause = View::PauseButton();
+            if (const std::optional<Vector2> pixel = pause ? View::PixelOf(*pause) : std::nullopt)
+                return hand.Tap(*pixel);
         }
         if (roll < 0.115f) LookAway();
     }
@@ -94,15 +94,17 @@ void ScriptedPlayer::Act() {
     hand.Update();
 }
 
-bool ScriptedPlayer::GoOn() {
+bool ScriptedPlayer::GoOn(bool buying) {
     const Ref<Korvel::UI::BaseMenu> menu = View::WaitingMenu();
     _waitedFrames = menu == _waitingMenu ? _waitedFrames + 1 : 0;
     _waitingMenu = menu;
     if (!menu || _waitedFrames < ReadingFrames || !hand.IsIdle()) return false;
-    const Ref<Korvel::UI::Button> button = View::WayOn(*menu);
-    if (!button) return false;
+    const Ref<Korvel::UI::Button> upgrade = buying ? View::AffordableUpgrade() : nullptr;
+    const Ref<Korvel::UI::Button> button = upgrade ? upgrade : View::WayOn(*menu);
+    const std::optional<Vector2> pixel = button ? View::PixelOf(*button) : std::nullopt;
+    if (!pixel) return false;
     hand.Lift();
-    hand.Tap(View::PixelOf(*button));
+    hand.Tap(*pixel);
     _waitedFrames = 0;
     return true;
 }

@@ -26,8 +26,9 @@ protected:
     static constexpr int ReadingFrames = 12;
 
     virtual void Decide() = 0;
-    /// Taps the way on from a screen that waits, once it has been up for a moment. True when it did.
-    bool GoOn();
+    /// Taps the way on from a screen that waits, once it has been up for a moment; with `buying`, first buys every
+    /// upgrade on show that it can pay for. True when it tapped.
+    bool GoOn(bool buying = false);
 
     Hand hand;
 

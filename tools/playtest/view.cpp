@@ -1,5 +1,6 @@
 #include "playtest/view.h"
 
+#include "economy/upgrades/incremental_menu.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -52,7 +53,21 @@ Ref<Button> View::WayOn(BaseMenu& menu) {
     if (const auto start = Ref(menu).As<Screens::LevelStartMenu>()) button = start->playButton;
     if (const auto over = Ref(menu).As<Screens::GameOverMenu>()) button = over->goToNextLevel;
     if (Ref(menu).As<Screens::PauseMenu>()) button = ButtonNamed(menu, "Continue");
+    if (const auto upgrades = Ref(menu).As<Screens::IncrementalMenu>()) button = upgrades->closeButton;
     return IsUsable(button) ? button : nullptr;
+}
+
+Ref<Button> View::AffordableUpgrade() {
+    /// The state of an upgrade's element in which a tap buys it.
+    constexpr int Affordable = 0;
+    for (const auto& menu : Scene::FindComponents<HyperCasualSetup::UI::IncrementalMenu>()) {
+        for (int i = 0; i < menu->buttons.Count(); ++i) {
+            const Ref<Korvel::UI::UIItem> item = menu->buttons[i];
+            if (!item || item->CurrentState() != Affordable || item->buttons.empty()) continue;
+            if (IsUsable(item->buttons.front().button)) return item->buttons.front().button;
+        }
+    }
+    return nullptr;
 }
 
 Ref<Button> View::PauseButton() {
@@ -68,9 +83,16 @@ Ref<Runner::RunnerController> View::Runner() {
     return runner && runner->IsRunning() ? runner : nullptr;
 }
 
-Vector2 View::PixelOf(Component& widget) {
+Ref<HyperCasualSetup::BaseLevelPlayer> View::Level() {
+    const Ref<FlowController> flow = Flow();
+    return flow ? flow->CurrentPlayer() : nullptr;
+}
+
+std::optional<Vector2> View::PixelOf(Component& widget) {
+    const Ref<Korvel::UI::Canvas> canvas = Korvel::UI::Canvas::Above(widget);
+    if (!canvas) return std::nullopt;
     const Vector2 point = Korvel::UI::RectTransform::Of(widget).GetRect().PointAt({0.5f, 0.5f});
-    return Korvel::UI::Canvas::Above(widget)->LocalToScreen(widget.GetTransform(), point);
+    return canvas->LocalToScreen(widget.GetTransform(), point);
 }
 
 Vector2 View::ScreenSize() {

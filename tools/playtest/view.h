@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math/vector.h"
 #include "engine/core/ref.h"
 
@@ -35,13 +37,17 @@ public:
     static Ref<Korvel::UI::BaseMenu> WaitingMenu();
     /// The button that leads on from a waiting screen: start, continue or next. Absent on the heads-up display.
     static Ref<Korvel::UI::Button> WayOn(Korvel::UI::BaseMenu& menu);
+    /// The buy button of an upgrade on show that can be paid for now, if any.
+    static Ref<Korvel::UI::Button> AffordableUpgrade();
     /// The pause button of the heads-up display, while the run is under way.
     static Ref<Korvel::UI::Button> PauseButton();
     /// The runner of the level in play, while it runs.
     static Ref<Runner::RunnerController> Runner();
+    /// The level in play, once it has started.
+    static Ref<HyperCasualSetup::BaseLevelPlayer> Level();
 
-    /// The pixel at the centre of a widget.
-    static Vector2 PixelOf(Component& widget);
+    /// The pixel at the centre of a widget; none for one that no canvas shows.
+    static std::optional<Vector2> PixelOf(Component& widget);
     /// The screen's size in pixels.
     static Vector2 ScreenSize();
 };

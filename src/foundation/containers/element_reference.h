@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <typeinfo>
 
 #include "engine/core/fields/fields.h"
@@ -25,3 +26,9 @@ struct ElementReferenceAttribute {
 };
 
 }  // namespace Korvel
+
+/// Lets references key a map, as they do in content.
+template <>
+struct std::hash<Korvel::ElementReference> {
+    std::size_t operator()(Korvel::ElementReference reference) const noexcept { return std::hash<int>()(reference.id); }
+};

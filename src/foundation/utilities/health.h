@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fields/fields.h"
 #include "engine/core/math/scalar.h"
 
 namespace Korvel {
@@ -7,6 +8,10 @@ namespace Korvel {
 /// A pool of hit points that stays between 0 and its maximum.
 class Health {
 public:
+    static void Describe(Fields<Health>& fields) {
+        fields.Add("_max", &Health::_max).Add("_current", &Health::_current);
+    }
+
     Health() = default;
     /// Starts full.
     explicit Health(float max) : _max(max), _current(max) {}

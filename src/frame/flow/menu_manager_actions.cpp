@@ -62,7 +62,13 @@ bool MenuManager::TryStackOperation(const Action& action, const Ref<BaseMenu>& m
     switch (action.operation) {
         case Operation::open: return PushMenu(menu, next, !action.immediate);
         case Operation::close: return PopMenuControlled(menu, next, !action.immediate);
-        case Operation::popUntil: return PopUntil(menu, next, !action.immediate);
+        case Operation::popUntil:
+            // With the stack already down to its target, as it is empty after a screen failed to open, it is done.
+            if (TopMenu() == menu) {
+                next(*this);
+                return true;
+            }
+            return PopUntil(menu, next, !action.immediate);
     }
     return false;
 }

@@ -117,6 +117,18 @@ TEST_F(Flows, ALevelThatFailsToLoadLeavesTheFlowFree) {
     EXPECT_TRUE(Flow().CurrentPlayer());
 }
 
+TEST_F(Flows, AnActionThatFailsIsLoggedAndTheFlowGoesOn) {
+    Boot({.flow = {{"mainMenu", R"({"MainMenu": {}})"}}});
+    Flow().MainMenuToMarket(Flow().TopMenu());  // This game has no market.
+    RunFor(0.5f);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("(open , Market)")));
+    EXPECT_FALSE(Flow().IsBusy());
+    // The stack is empty now, and the next script begins by emptying it.
+    EXPECT_TRUE(Flow().TryOpenLevel(LevelId::FromWorldLevel(0, 0)));
+    Settle();
+    EXPECT_TRUE(Flow().CurrentPlayer());
+}
+
 TEST_F(Flows, TheNextLevelActionsAreHeardBeforeTheLevelGoes) {
     Boot({.levels = {"{}", "{}"}});
     std::vector<std::string> heard;

@@ -183,8 +183,10 @@ void LevelEndComponentData::OpenIncrementalMenu() {
     IncrementalMenu->Prepare(*_menuItems);
     IncrementalMenu->onIncrementalUpdate.SubscribeOnce(Bind(this, &LevelEndComponentData::OnIncrementalUpdate));
     IncrementalMenu->handleClose.SubscribeOnce(Bind(this, &LevelEndComponentData::OnClose));
-    IncrementalMenu->RefreshButtonVisual(0);
-    IncrementalMenu->RefreshButtonVisual(1);
+    // The income and range buttons, where the menu shows them.
+    for (const int index : {0, 1}) {
+        if (index < IncrementalMenu->buttons.Count()) IncrementalMenu->RefreshButtonVisual(index);
+    }
 }
 
 int LevelEndComponentData::BoughtSteps(int index) const {

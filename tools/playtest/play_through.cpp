@@ -1,4 +1,4 @@
-#include "playtest/session.h"
+#include "playtest/play_through.h"
 
 #include <atomic>
 #include <mutex>
@@ -24,15 +24,17 @@ constexpr int StallSeconds = 300;
 /// What a save that can't be read logs before the game falls back on its backup: expected of a damaged save.
 constexpr std::string_view DamagedSaveNotice = "DiskSaveManager::";
 
-/// Counts the errors logged, from any thread, and keeps the first.
+/// Counts the errors logged, from any thread, and keeps the first. It must outlive the world it watches.
 class ErrorWatch {
 public:
-    ErrorWatch()
-        : _subscription(Log::Listen([this](const LogEntry& entry) {
-              if (entry.level != LogLevel::Error || entry.message.starts_with(DamagedSaveNotice)) return;
-              const std::scoped_lock lock(_mutex);
-              if (_count++ == 0) _first = entry.message;
-          })) {}
+    /// Listens to the current world's log.
+    void Watch() {
+        _subscription = Log::Listen([this](const LogEntry& entry) {
+            if (entry.level != LogLevel::Error || entry.message.starts_with(DamagedSaveNotice)) return;
+            const std::scoped_lock lock(_mutex);
+            if (_count++ == 0) _first = entry.message;
+        });
+    }
 
     std::optional<std::string> Verdict() const {
         const std::scoped_lock lock(_mutex);
@@ -62,12 +64,13 @@ bool IsDone(const Settings& settings, const LevelLog& log) {
 std::optional<std::string> Play(const Settings& settings) {
     std::optional<Photographer> photographer;
     if (!settings.shots.empty()) photographer.emplace(settings.shots, settings.game.size);
-    const ErrorWatch errors;
+    ErrorWatch errors;
     LevelLog log;
     const std::unique_ptr<ScriptedPlayer> player = MakePlayer(settings.player, settings.seed);
     std::optional<std::string> stall;
     {
         App::Runtime runtime(settings.game);
+        errors.Watch();
         Random::Seed(settings.seed);
         World::Get<Clock>().SetWallTime(StartDate);
         Stopwatch::duration drawing{};

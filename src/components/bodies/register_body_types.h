@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvel {
+
+class TypeRegistry;
+
+void RegisterBodyTypes(TypeRegistry& types);
+
+}  // namespace Korvel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvel {
+
+class TypeRegistry;
+
+void RegisterJointTypes(TypeRegistry& types);
+
+}  // namespace Korvel

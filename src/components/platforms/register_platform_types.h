@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvel {
+
+class TypeRegistry;
+
+void RegisterPlatformTypes(TypeRegistry& types);
+
+}  // namespace Korvel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvel {
+
+class TypeRegistry;
+
+void RegisterNavigationTypes(TypeRegistry& types);
+
+}  // namespace Korvel

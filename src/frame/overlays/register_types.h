@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Korvel {
+class TypeRegistry;
+}
+
+namespace Korvel::UI {
+
+void RegisterOverlayTypes(TypeRegistry& types);
+
+}  // namespace Korvel::UI

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Korvel {
+class TypeRegistry;
+}
+
+namespace Korvel::AI {
+
+void RegisterAITypes(TypeRegistry& types);
+
+}  // namespace Korvel::AI

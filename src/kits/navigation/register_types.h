@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Korvel {
+class TypeRegistry;
+}
+
+namespace Korvel::Navigation {
+
+void RegisterNavigationKitTypes(TypeRegistry& types);
+
+}  // namespace Korvel::Navigation
