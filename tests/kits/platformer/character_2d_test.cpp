@@ -177,6 +177,18 @@ TEST_F(Character2DTest, EnemiesShareAGameSetupAndAreAlive) {
     EXPECT_FALSE(a.IsEnemy(b));
 }
 
+TEST_F(Character2DTest, ATeamThatTheSetupHasNoPlaceForIsNobodysEnemy) {
+    Character2D& a = SpawnCharacter({0, 0.01f, 0});
+    Character2D& b = SpawnCharacter({3, 0.01f, 0});
+    auto setup = GameSetup::NewSetup(true);
+    for (const auto& [own, other] : {std::pair{-1, 0}, {0, -1}, {32, 0}, {0, 32}, {-1, -1}}) {
+        a.Reset(*setup, own);
+        b.Reset(*setup, other);
+        EXPECT_FALSE(a.IsEnemy(b)) << own << " against " << other;
+        EXPECT_FALSE(b.IsEnemy(a)) << other << " against " << own;
+    }
+}
+
 TEST_F(Character2DTest, PoiseRecoversOverTimeAndRefillsWhenItBreaks) {
     Poise poise;
     poise.SetMax(10);
