@@ -26,10 +26,10 @@ public:
     enum Input { ActivateClassicRunnerEndCam = 0 };
     enum Output { AskForWinSequence = 0 };
 
+    static void Describe(Fields<RunnerEndSequenceComponentData>& fields);
+
     /// Closing the upgrade menu shows the flow's next screen after half a second.
     RunnerEndSequenceComponentData() : EndUpgradeMenu(0.5f) {}
-
-    static void Describe(Fields<RunnerEndSequenceComponentData>& fields);
 
     void Start(const InitArgs& args) override;
     void End() override;

@@ -22,9 +22,10 @@ class LevelEndComponentData final : public Core::Wired<Core::Components::PrefabS
 public:
     enum Input { EndLine = 0 };
 
-    LevelEndComponentData() : EndUpgradeMenu(0) {}
-
     static void Describe(Fields<LevelEndComponentData>& fields);
+
+    /// Closing the upgrade menu shows the flow's next screen at once.
+    LevelEndComponentData() : EndUpgradeMenu(0) {}
 
     void Start(const InitArgs& args) override;
     void End() override;
