@@ -87,6 +87,21 @@ TEST_F(BandTest, ALinearBandIsLaidBetweenItsAnchorsAndItsSpringsPushBothWays) {
         EXPECT_FLOAT_EQ(AElasticBandData::GetDragScale(drag), scale) << drag;
 }
 
+TEST_F(BandTest, ABandMadeFromSeparateValuesDragsAsOneMadeFromSettings) {
+    constexpr float drag = 2500.5f;
+    const Vector3 anchor(4, 0, 0);
+    const ElasticBandSettings settings{.width = 4, .mass = 1, .numberOfSpring = 4, .springConstant = 1, .drag = drag};
+    const auto speedAfterAStep = [](AElasticBandData&& band) {
+        band.Masses()[1].velocity = {1000, 0};
+        band.Update(0.1f);
+        return band.Masses()[1].velocity.x;
+    };
+    EXPECT_EQ(speedAfterAStep(LinearElasticBandData(anchor, 1, 4, 4, 1, 0, drag)),
+              speedAfterAStep(LinearElasticBandData(anchor, settings)));
+    EXPECT_EQ(speedAfterAStep(CircularElasticBandData(anchor, 1, 4, 4, 1, 0, drag)),
+              speedAfterAStep(CircularElasticBandData(anchor, settings)));
+}
+
 TEST_F(BandTest, ABandStepsItsInnerMassesOnly) {
     Physics3D::SetGravity({0, -10, 0});
     LinearElasticBandData band(
