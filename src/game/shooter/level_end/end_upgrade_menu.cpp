@@ -111,36 +111,36 @@ void EndUpgradeMenu::OpenIncrementalMenuWhenReady() {
 }
 
 void EndUpgradeMenu::OpenIncrementalMenu() {
-    _incrementalMenu = incrementalMenuRef.GetTypedSafe<HyperCasualSetup::UI::IncrementalMenu>();
-    if (!_incrementalMenu) {
+    IncrementalMenu = incrementalMenuRef.GetTypedSafe<HyperCasualSetup::UI::IncrementalMenu>();
+    if (!IncrementalMenu) {
         // With nothing to buy, the level is won at once.
         IncrementalClicked();
         return;
     }
-    if (!Flow()->PushMenu(_incrementalMenu, {}, true)) {
+    if (!Flow()->PushMenu(IncrementalMenu, {}, true)) {
         OpenIncrementalMenuWhenReady();
         return;
     }
     _menuItems = HyperCasualSetup::ItemGroupData::Create(incrementalItemSet);
-    _incrementalMenu->Prepare(*_menuItems);
-    _incrementalMenu->onIncrementalUpdate.SubscribeOnce(Bind(this, &EndUpgradeMenu::OnIncrementalUpdate));
-    _incrementalMenu->handleClose.SubscribeOnce(Bind(this, &EndUpgradeMenu::OnClose));
+    IncrementalMenu->Prepare(*_menuItems);
+    IncrementalMenu->onIncrementalUpdate.SubscribeOnce(Bind(this, &EndUpgradeMenu::OnIncrementalUpdate));
+    IncrementalMenu->handleClose.SubscribeOnce(Bind(this, &EndUpgradeMenu::OnClose));
     RefreshUpgradeButtons();
 }
 
 // A menu may show fewer buttons than there are upgrades.
 void EndUpgradeMenu::RefreshUpgradeButtons() {
     for (const int index : UpgradeButtons) {
-        if (index < _incrementalMenu->buttons.Count()) _incrementalMenu->RefreshButtonVisual(index);
+        if (index < IncrementalMenu->buttons.Count()) IncrementalMenu->RefreshButtonVisual(index);
     }
 }
 
 void EndUpgradeMenu::ReleaseMenu() {
-    if (!_incrementalMenu) return;
-    _incrementalMenu->onIncrementalUpdate -= Bind(this, &EndUpgradeMenu::OnIncrementalUpdate);
-    _incrementalMenu->handleClose -= Bind(this, &EndUpgradeMenu::OnClose);
-    Destroy(_incrementalMenu->GetSceneObject());
-    _incrementalMenu = nullptr;
+    if (!IncrementalMenu) return;
+    IncrementalMenu->onIncrementalUpdate -= Bind(this, &EndUpgradeMenu::OnIncrementalUpdate);
+    IncrementalMenu->handleClose -= Bind(this, &EndUpgradeMenu::OnClose);
+    Destroy(IncrementalMenu->GetSceneObject());
+    IncrementalMenu = nullptr;
 }
 
 int EndUpgradeMenu::BoughtSteps(int index) const {

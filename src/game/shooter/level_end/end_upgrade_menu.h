@@ -46,8 +46,6 @@ public:
     /// Wins the level, once.
     void IncrementalClicked();
 
-    /// Absent until the menu has opened, and once its level end is over.
-    const Ref<HyperCasualSetup::UI::IncrementalMenu>& GetIncrementalMenu() const { return _incrementalMenu; }
     /// The pickups that the income applies to.
     const std::vector<Ref<Farlisk::Money>>& Moneys() const { return _moneys; }
 
@@ -56,6 +54,8 @@ public:
     IncrementValue rangeValue;
     UI::MenuReference incrementalMenuRef;
     Ref<HyperCasualSetup::ItemSet> incrementalItemSet;
+    /// The open menu: absent until it has opened, and once its level end is over.
+    Ref<HyperCasualSetup::UI::IncrementalMenu> IncrementalMenu;
 
 protected:
     /// `closeFinishDelay`: seconds from closing the menu to the flow's next screen.
@@ -87,7 +87,6 @@ private:
     float _closeFinishDelay;
     Ref<Core::LevelPlayer> _level;
     std::vector<Ref<Farlisk::Money>> _moneys;
-    Ref<HyperCasualSetup::UI::IncrementalMenu> _incrementalMenu;
     std::shared_ptr<HyperCasualSetup::ItemGroupData> _menuItems;  ///< The menu only refers to it.
     RoutineManager::Routine _playerWatch;
     RoutineManager::Routine _menuWait;
