@@ -6,6 +6,7 @@
 
 #include "devtools/harness/shader_test.h"
 #include "devtools/register_types.h"
+#include "effects/liquid/liquid_diagnostics.h"
 #include "effects/liquid/liquid_kernels.h"
 #include "effects/liquid/liquid_simulation_component.h"
 #include "engine/core/world.h"
@@ -93,6 +94,21 @@ TEST_F(OnDevice, TheLiquidFallsAndSettlesInsideItsWalls) {
     const Texture& shown = *liquid._rendererModule._shownTexture;
     EXPECT_GT(shown.GetPixel(32, 6).a, 0.5f);   // Liquid near the floor,
     EXPECT_EQ(shown.GetPixel(32, 60).a, 0.0f);  // and none near the top.
+}
+
+}  // namespace
+}  // namespace Korvel
+
+namespace Korvel {
+namespace {
+
+TEST_F(OnDevice, TheLiquidsSortKernelSortsManyPairs) {
+    Assets().AddText("liquid", ShaderAsset(Fx::LiquidKernelSource()));
+    Spawn<Fx::BitonicSortTester>(R"({"BitonicSortTester": {"shader": "liquid"}})");
+    RunFor(0.4f);
+
+    EXPECT_THAT(Messages(), testing::Contains("is data sorted properly: -1"));
+    EXPECT_THAT(Messages(), testing::Contains("backup count after remove sorted data: 0 "));
 }
 
 }  // namespace
