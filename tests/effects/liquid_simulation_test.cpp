@@ -260,6 +260,8 @@ TEST_F(LiquidTest, LetsGoOfTheDeviceAtTheLevelsEnd) {
 
     EXPECT_TRUE(particles.expired());
     EXPECT_FALSE(liquid.IsRunning());
+    liquid.SpawnParticles(std::vector<Particle>(3));
+    EXPECT_EQ(liquid.ParticleCount(), 256);
 }
 
 }  // namespace
