@@ -35,13 +35,16 @@ std::string ShaderAsset(const std::string& source) {
     return fmt::format(R"({{"type": "ComputeShader", "source": "{}"}})", escaped);
 }
 
-class OnDevice : public Testing::LevelTest {
+/// Comes first among the fixture's bases, so that the context outlives everything the world holds on the device.
+struct OffscreenContext {
+    Host::Window window = Host::Window::Offscreen({8, 8});
+};
+
+class OnDevice : public OffscreenContext, public Testing::LevelTest {
 protected:
     OnDevice() : LevelTest(RegisterDevtoolsTypes) {
         World::Provide<IComputeDevice>(std::make_shared<Host::Gl::ComputeDevice>());
     }
-
-    Host::Window window = Host::Window::Offscreen({8, 8});
 };
 
 TEST_F(OnDevice, TheShaderHarnessShowsWhatItsKernelDraws) {

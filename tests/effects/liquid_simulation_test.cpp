@@ -29,11 +29,11 @@ public:
         std::size_t Count() const override { return count; }
         std::size_t Stride() const override { return stride; }
         void Write(std::span<const std::byte> data, std::size_t offset) override {
-            std::memcpy(bytes.data() + offset, data.data(), data.size());
+            if (!data.empty()) std::memcpy(bytes.data() + offset, data.data(), data.size());
             writes.push_back({offset / stride, data.size() / stride});
         }
         void Read(std::span<std::byte> data, std::size_t offset) const override {
-            std::memcpy(data.data(), bytes.data() + offset, data.size());
+            if (!data.empty()) std::memcpy(data.data(), bytes.data() + offset, data.size());
         }
         std::size_t count, stride;
         std::vector<std::byte> bytes;
@@ -124,10 +124,10 @@ std::string Escaped(const std::string& text) {
 
 class LiquidTest : public Testing::LevelTest {
 protected:
-    LiquidTest() : LevelTest(RegisterEffectTypes) {
+    explicit LiquidTest(bool withDevice = true) : LevelTest(RegisterEffectTypes) {
         Assets().AddText("liquid",
                          fmt::format(R"({{"type": "ComputeShader", "source": "{}"}})", Escaped(LiquidKernelSource())));
-        World::Provide<IComputeDevice>(device);
+        if (withDevice) World::Provide<IComputeDevice>(device);
     }
 
     LiquidSimulationData& Start(std::string_view settings = "") {
@@ -243,8 +243,12 @@ TEST_F(LiquidTest, ReportsTheKernelsErrors) {
     EXPECT_THAT(Messages().back(), HasSubstr("3 12 "));
 }
 
-TEST_F(LiquidTest, WithoutAGraphicsDeviceItSaysItCantRun) {
-    World::Provide<IComputeDevice>(nullptr);
+class LiquidWithoutDevice : public LiquidTest {
+protected:
+    LiquidWithoutDevice() : LiquidTest(false) {}
+};
+
+TEST_F(LiquidWithoutDevice, SaysItCantRun) {
     const LiquidSimulationData& liquid = Start();
     Step();
 
