@@ -21,6 +21,13 @@ if(KORVEL_SANITIZERS)
   add_link_options(-fsanitize=${KORVEL_SANITIZERS})
 endif()
 
+# A static copy of every layer in each test program takes gigabytes once sanitized; shared layers are linked once.
+option(KORVEL_SHARED_LAYERS "Build each layer as a shared library" OFF)
+if(KORVEL_SHARED_LAYERS)
+  # Every object, the precompiled header's too, is built alike, so that the header fits every target.
+  add_compile_options(-fPIC)
+endif()
+
 option(KORVEL_FUZZ "Build the fuzz targets, and give every library the coverage that guides them" OFF)
 if(KORVEL_FUZZ)
   include(CheckCXXSourceCompiles)

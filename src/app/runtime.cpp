@@ -20,12 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A folder that can't be made doesn't stop the game: it plays on, and each save that fails is logged and tried
+/// again later, so progress is kept once the folder can be written.
 void UseDataDirectory(const fs::path& directory) {
     std::error_code error;
     fs::create_directories(directory, error);
-    if (error) {
-        throw std::runtime_error(fmt::format("Cannot keep data in {}: {}.", directory.string(), error.message()));
-    }
+    if (error) Log::Error("Cannot keep data in {}: {}.", directory.string(), error.message());
     World::Get<Application>().dataDirectory = directory;
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 void RegisterDebugMenuTypes(TypeRegistry& types) {
     using namespace DebugMenu;
-    types.Add<DebugMenu::DebugMenu>("DebugMenu")
+    types.Add<Korvel::DebugMenu::DebugMenu>("DebugMenu")
         .Add<DebugMenuPasswordScreen>("DebugMenuPasswordScreen")
         .Add<DebugMenuLevelOperation>("DebugMenuLevelOperation")
         .Add<DebugMenuEconomy>("DebugMenuEconomy")

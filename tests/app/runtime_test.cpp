@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/application.h"
 #include "services/remote_values.h"
 #include "support/test_world.h"
 
@@ -52,6 +53,16 @@ TEST_F(RuntimeTest, AnUnusableRemoteFileIsNamed) {
         options.remoteValues = file;
         EXPECT_THAT([&] { Runtime{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
     }
+}
+
+TEST_F(RuntimeTest, ADataFolderThatCantBeMadeStillLetsTheGameStart) {
+    Write("start.json", R"({"type": "Scene", "children": {"Root": {}}})");
+    options.dataDirectory = Write("taken", "a file, not a folder") / "data";
+    Runtime runtime(options);
+    runtime.Start();
+    runtime.Step(0.1f);
+    EXPECT_TRUE(Scene::FindObject("Root"));
+    EXPECT_EQ(World::Get<Application>().dataDirectory, options.dataDirectory);
 }
 
 TEST(Options, ASizeMustBeTwoSensibleSides) {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 
 #include "components/decoration/decoration_component.h"
 #include "components/register_types.h"
@@ -78,6 +79,17 @@ TEST(GridInfoTest, EditsFillCellsByNearestIntegers) {
         EXPECT_THAT(CellsOf(line),
                     UnorderedElementsAre(std::array{3, 1}, std::array{3, 2}, std::array{3, 3}, std::array{3, 4}));
     }
+}
+
+TEST(GridInfoTest, PointsBeyondTheIntRangeLandOnItsEdge) {
+    GridInfo grid;
+    grid.AddToGrid(1e20f, 1, 3, {});
+    grid.AddToGrid(-1e20f, std::numeric_limits<float>::quiet_NaN(), 4, {});
+    constexpr int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    ASSERT_NE(grid.Find({max, 1}), nullptr);
+    EXPECT_EQ(grid.Find({max, 1})->decorID, 3);
+    ASSERT_NE(grid.Find({min, 0}), nullptr);
+    EXPECT_EQ(grid.Find({min, 0})->decorID, 4);
 }
 
 class TileTest : public Testing::LevelTest {

@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "frame/menus/ui_item.h"
 #include "support/finger.h"
 #include "support/test_world.h"
@@ -72,6 +73,22 @@ TEST_F(LogViewerTest, RowsAreAddedOnlyWhileOpenAndPointAtTheirOwnMessage) {
     EXPECT_THAT(Rows(), testing::IsEmpty());
     EXPECT_THAT(viewer->LogList(), testing::IsEmpty());
     EXPECT_EQ(viewer->stackTraceText->GetText(), "");
+}
+
+TEST_F(LogViewerTest, KeepsOnlyTheLatestMessagesAndRowsStillPointAtTheirOwn) {
+    viewer->Open();
+    for (int i = 0; i < LogViewer::MaxLogs + 2; ++i) Log::Info("message {}", i);
+    [] { Log::Warning("the last"); }();
+    Step();
+    Step();
+
+    ASSERT_EQ(viewer->LogList().size(), LogViewer::MaxLogs);
+    EXPECT_EQ(viewer->LogList().front().condition, "message 3");
+    ASSERT_EQ(Rows().size(), LogViewer::MaxLogs);
+    EXPECT_EQ(TextOf(*Rows().front()).substr(8), "message 3");
+    Rows().back()->buttons[0].button->onClick();
+    EXPECT_EQ(viewer->stackTraceText->GetText(), viewer->LogList().back().stackTrace);
+    EXPECT_NE(viewer->LogList().back().stackTrace, viewer->LogList().front().stackTrace);
 }
 
 using LogViewerThreaded = LogViewerTest;

@@ -85,6 +85,14 @@ TEST_F(Shop, ShowsTheCreatorsEntriesInOrderAndReusesTheirElements) {
     EXPECT_THROW(menu->AddMenu(2), std::out_of_range);
 }
 
+TEST_F(Shop, ElementsWithoutAnUpdaterOfTheirOwnGoBackToThePool) {
+    const auto shared = std::make_shared<LabelUpdater>("s", log);
+    creator->entries = std::vector<ContentRef>{{0, nullptr}, {1, shared}, {1, shared}};
+    for (int prepare = 0; prepare < 2; ++prepare) menu->Prepare();
+    EXPECT_EQ(Shown().size(), 3);
+    EXPECT_EQ(menu->GetSceneObject().GetComponentsInChildren<ShopElement>().size(), 2 + 3);  // Templates and three.
+}
+
 TEST_F(Shop, APurchaseRebuildsTheShopWhetherItWasPaidOrNot) {
     const auto coins = std::make_shared<Payment::ScorePaymentModule>();
     const Ref<ItemSet> gems =

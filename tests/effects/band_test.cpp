@@ -69,17 +69,17 @@ TEST_F(BandTest, StripSettingsRebuildOnlyWhenTheyReallyChange) {
 TEST_F(BandTest, ALinearBandIsLaidBetweenItsAnchorsAndItsSpringsPushBothWays) {
     LinearElasticBandData band(Vector3(7, 1, 0),
                                ElasticBandSettings{.width = 10, .numberOfSpring = 5, .springConstant = 3});
-    ASSERT_EQ(band.masses.size(), 5u);
-    EXPECT_EQ(band.masses[2].center, Vector2(4, 0));
+    ASSERT_EQ(band.Masses().size(), 5u);
+    EXPECT_EQ(band.Masses()[2].center, Vector2(4, 0));
     EXPECT_EQ(band.StartPoint(), Vector2::Zero());
     EXPECT_EQ(band.EndPoint(), Vector2(7, 1));
-    ASSERT_EQ(band.springs.size(), 4u);
-    EXPECT_EQ(band.springs[3].restingLength, 2);
+    ASSERT_EQ(band.Springs().size(), 4u);
+    EXPECT_EQ(band.Springs()[3].restingLength, 2);
 
-    band.masses[1].center = {1, 0};  // three apart, one more than at rest: pulled together
-    band.masses[2].center = {4, 0};
+    band.Masses()[1].center = {1, 0};  // three apart, one more than at rest: pulled together
+    band.Masses()[2].center = {4, 0};
     EXPECT_THAT(band.GetSpringForce(1), IsNear(Vector2(3, 0)));
-    band.masses[2].center = band.masses[1].center;
+    band.Masses()[2].center = band.Masses()[1].center;
     EXPECT_EQ(band.GetSpringForce(1), Vector2::Zero());
 
     for (const auto& [drag, scale] :
@@ -92,12 +92,12 @@ TEST_F(BandTest, ABandStepsItsInnerMassesOnly) {
     LinearElasticBandData band(
         Vector3(8, 0, 0),
         ElasticBandSettings{.width = 10, .numberOfSpring = 5, .springConstant = 1, .gravityScale = 1});
-    band.masses[2].velocity = {0, 1};
+    band.Masses()[2].velocity = {0, 1};
     band.Update(0.1f);
-    EXPECT_EQ(band.masses[0].center, Vector2(8, 0));
-    EXPECT_EQ(band.masses[4].center, Vector2(0, 0));
+    EXPECT_EQ(band.Masses()[0].center, Vector2(8, 0));
+    EXPECT_EQ(band.Masses()[4].center, Vector2(0, 0));
     // Gravity moves it directly, then its own velocity.
-    EXPECT_THAT(band.masses[2].center, IsNear(Vector2(4, -1 + 0.1f)));
+    EXPECT_THAT(band.Masses()[2].center, IsNear(Vector2(4, -1 + 0.1f)));
 }
 
 TEST_F(BandTest, ABandFollowsItsObjectAndSnapsBackForTenFrames) {
@@ -114,7 +114,7 @@ TEST_F(BandTest, ABandFollowsItsObjectAndSnapsBackForTenFrames) {
     for (int frame = 0; frame < 10; ++frame) {
         EXPECT_TRUE(band->isSnapTriggered) << frame;
         Step();
-        for (const Mass& mass : band->Data()->masses) EXPECT_EQ(mass.center, band->Data()->StartPoint());
+        for (const Mass& mass : band->Data()->Masses()) EXPECT_EQ(mass.center, band->Data()->StartPoint());
         for (const auto& bone : band->Graphics->Skin().ControlTransforms())
             EXPECT_EQ(bone->Position().XY(), band->Data()->StartPoint());
     }

@@ -29,7 +29,8 @@ public:
         std::size_t Count() const override { return count; }
         std::size_t Stride() const override { return stride; }
         void Write(std::span<const std::byte> data, std::size_t offset) override {
-            if (!data.empty()) std::memcpy(bytes.data() + offset, data.data(), data.size());
+            if (data.empty()) return;
+            std::memcpy(bytes.data() + offset, data.data(), data.size());
             writes.push_back({offset / stride, data.size() / stride});
         }
         void Read(std::span<std::byte> data, std::size_t offset) const override {
@@ -124,10 +125,10 @@ std::string Escaped(const std::string& text) {
 
 class LiquidTest : public Testing::LevelTest {
 protected:
-    explicit LiquidTest(bool withDevice = true) : LevelTest(RegisterEffectTypes) {
+    LiquidTest() : LevelTest(RegisterEffectTypes) {
         Assets().AddText("liquid",
                          fmt::format(R"({{"type": "ComputeShader", "source": "{}"}})", Escaped(LiquidKernelSource())));
-        if (withDevice) World::Provide<IComputeDevice>(device);
+        World::Provide<IComputeDevice>(device);
     }
 
     LiquidSimulationData& Start(std::string_view settings = "") {
@@ -243,12 +244,8 @@ TEST_F(LiquidTest, ReportsTheKernelsErrors) {
     EXPECT_THAT(Messages().back(), HasSubstr("3 12 "));
 }
 
-class LiquidWithoutDevice : public LiquidTest {
-protected:
-    LiquidWithoutDevice() : LiquidTest(false) {}
-};
-
-TEST_F(LiquidWithoutDevice, SaysItCantRun) {
+TEST_F(LiquidTest, WithoutAGraphicsDeviceItSaysItCantRun) {
+    World::Withdraw<IComputeDevice>();
     const LiquidSimulationData& liquid = Start();
     Step();
 

@@ -158,7 +158,7 @@ TEST_F(Reuse, PrefabCacheHandsOutTheLatestCopyThatStillExists) {
     EXPECT_TRUE(cache.TryPush(second));
     cache.EnsureCount(original, 4, parent);
     cache.EnsureCount(original, 1, parent);
-    EXPECT_EQ(cache.GetList(original).count, 4);
+    EXPECT_EQ(cache.GetList(original).Count(), 4);
 }
 
 TEST_F(Reuse, APlainPrefabCacheNeitherHidesNorRemembers) {

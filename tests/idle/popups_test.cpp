@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/widgets/button.h"
 #include "idle/popups/popup_opener.h"
 #include "idle/popups/unit_upgrade_popup.h"
@@ -69,6 +70,30 @@ TEST_F(Popups, AWalletOpensThePopupAndTheFirstToLeaveClosesIt) {
     Step(5);
     EXPECT_FALSE(Opener().IsOpen());
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(Popups, AnOpenPopupFloatsBetweenTheCameraAndItsOpener) {
+    BootLevel({Unit("unit", "test/unit-popup")});
+    WalletComponent& wallet = MakeWallet(15);
+    StepOn(wallet);
+    Step(5);
+    ASSERT_TRUE(Opener().IsOpen());
+    const Vector3 eye(3, 4, -10);
+    const Vector3 opener = Opener().GetTransform().Position();
+    for (const bool orthographic : {true, false}) {
+        const auto camera = Spawn<Camera>(fmt::format(R"({{"Camera": {{"orthographic": {}, "priority": 5}},
+            "position": [3, 4, -10]}})",
+                                                      orthographic));
+        Popup().cameraOffset = 2;
+        Step(1);
+        // In front of the camera, 2 from it along its view or along the line to the opener.
+        const Vector3 expected =
+            orthographic ? Vector3(opener.x, opener.y, eye.z + 2) : eye + (opener - eye).Normalized() * 2;
+        EXPECT_LT((Popup().GetTransform().Position() - expected).Magnitude(), 1e-4f) << orthographic;
+        EXPECT_LT((Popup().GetTransform().Forward() - camera->GetTransform().Forward()).Magnitude(), 1e-4f);
+        Destroy(camera->GetSceneObject());
+        Step(1);
+    }
 }
 
 TEST_F(Popups, AMenuWithoutPopupPartsStillShowsAndClosesWithItsOpener) {

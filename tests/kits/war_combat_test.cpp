@@ -22,7 +22,7 @@ public:
     bool recycles = true;
 };
 
-class WarCombatTest : public WarTest {
+class WarProjectileTest : public WarTest {
 protected:
     void Steps(int count) { Step(count, Time::FixedDelta()); }
 
@@ -40,7 +40,7 @@ protected:
     Ref<AProjectile> prefab;
 };
 
-TEST_F(WarCombatTest, AHomingShotReachesItsUnitWithoutOvershootingAndIsReusedAfterwards) {
+TEST_F(WarProjectileTest, AHomingShotReachesItsUnitWithoutOvershootingAndIsReusedAfterwards) {
     const auto target = Started({0, 0, 0});
     const auto shot = Shot("FollowingProjectile");
     shot->Fire(0, 7, AProjectile::Target(Ref<IDamagable>(target)), shooter->Callback());
@@ -67,7 +67,7 @@ TEST_F(WarCombatTest, AHomingShotReachesItsUnitWithoutOvershootingAndIsReusedAft
     }
 }
 
-TEST_F(WarCombatTest, AHomingShotEndsWithoutAUnitOnTimeOutOrWhenItsTargetIsGone) {
+TEST_F(WarProjectileTest, AHomingShotEndsWithoutAUnitOnTimeOutOrWhenItsTargetIsGone) {
     const auto target = Started({0, 0, 400});
     auto shot = Shot("FollowingProjectile", R"("maxLifeTime": 1,)");
     shot->Fire(0, 7, AProjectile::Target(Ref<IDamagable>(target)), shooter->Callback());
@@ -84,7 +84,7 @@ TEST_F(WarCombatTest, AHomingShotEndsWithoutAUnitOnTimeOutOrWhenItsTargetIsGone)
     EXPECT_FALSE(shot->GetSceneObject().IsActiveSelf());
 }
 
-TEST_F(WarCombatTest, AShotWhoseShooterIsGoneReturnsItselfOnFinishing) {
+TEST_F(WarProjectileTest, AShotWhoseShooterIsGoneReturnsItselfOnFinishing) {
     const auto target = Started({0, 0, -9});
     const auto shot = Shot("FollowingProjectile");
     shot->Fire(0, 7, AProjectile::Target(Ref<IDamagable>(target)), shooter->Callback());
@@ -94,7 +94,7 @@ TEST_F(WarCombatTest, AShotWhoseShooterIsGoneReturnsItselfOnFinishing) {
     EXPECT_EQ(Shot("FollowingProjectile"), shot);
 }
 
-TEST_F(WarCombatTest, ATriggerShotPassesAlliesTriggersAndTheDeadButStopsAtEnemiesAndWalls) {
+TEST_F(WarProjectileTest, ATriggerShotPassesAlliesTriggersAndTheDeadButStopsAtEnemiesAndWalls) {
     const auto ally = Started({0, 0, -6}), dead = Started({0, 0, -3}), enemy = Started({0, 0, 0});
     enemy->SetTeam(1);
     dead->SetTeam(1);
@@ -118,7 +118,7 @@ TEST_F(WarCombatTest, ATriggerShotPassesAlliesTriggersAndTheDeadButStopsAtEnemie
     EXPECT_NEAR(shot->GetTransform().Position().z, 5, 0.5f) << "stopped by the wall";
 }
 
-TEST_F(WarCombatTest, ATriggerShotCanEndOnceAsFarAsItsPointAndRisesWithPositiveGravity) {
+TEST_F(WarProjectileTest, ATriggerShotCanEndOnceAsFarAsItsPointAndRisesWithPositiveGravity) {
     const auto shot = Shot("TriggerProjectile", R"("autoFinishWhenTargetReached": true, "gravity": 5,)");
     shot->Fire(0, 5, AProjectile::Target(Vector3{0, 0.5f, -5}), shooter->Callback());
     ASSERT_TRUE(RunUntil([&] { return !shooter->hits.empty(); }, 3));
@@ -128,7 +128,7 @@ TEST_F(WarCombatTest, ATriggerShotCanEndOnceAsFarAsItsPointAndRisesWithPositiveG
 }
 
 /// A soldier that fights with a melee or a ranged attack, sensing within a radius of 6.
-class AttackTest : public WarCombatTest {
+class WarAttackTest : public WarProjectileTest {
 protected:
     Ref<Character> Fighter(std::string_view attack, Vector3 position, int team) {
         const auto fighter = Started(position);
@@ -152,7 +152,7 @@ protected:
 constexpr const char* Melee =
     R"(AIMeleeAttackComponent:"attackRange": 1, "attackAnimation": {"divisions": [{"duration": 0.4}, {"duration": 0.6}]})";
 
-TEST_F(AttackTest, ActionNamesAndTheReachBetweenColliders) {
+TEST_F(WarAttackTest, ActionNamesAndTheReachBetweenColliders) {
     const auto fighter = Fighter(Melee, {0, 0, 0}, 0);
     BaseAIAttack& attack = *attackOf[fighter.Get()];
     EXPECT_EQ(attack.GetActionName(0), "enemy is in range");
@@ -169,7 +169,7 @@ TEST_F(AttackTest, ActionNamesAndTheReachBetweenColliders) {
     EXPECT_FALSE(attack.CheckAction(0));
 }
 
-TEST_F(AttackTest, AMeleeBlowLandsAtTheEndOfTheFirstPhaseAtTheAttacksSpeed) {
+TEST_F(WarAttackTest, AMeleeBlowLandsAtTheEndOfTheFirstPhaseAtTheAttacksSpeed) {
     const auto fighter = Fighter(Melee, {0, 0, 0}, 0);
     const auto enemy = Started({1.5f, 0, 0});
     enemy->SetTeam(1);
@@ -193,7 +193,7 @@ TEST_F(AttackTest, AMeleeBlowLandsAtTheEndOfTheFirstPhaseAtTheAttacksSpeed) {
     EXPECT_TRUE(fighter->AutoAnimationEnabled());
 }
 
-TEST_F(AttackTest, AnAttackOnATargetThatIsDestroyedEnds) {
+TEST_F(WarAttackTest, AnAttackOnATargetThatIsDestroyedEnds) {
     const auto fighter = Fighter(Melee, {0, 0, 0}, 0);
     const auto enemy = Started({1.5f, 0, 0});
     enemy->SetTeam(1);
@@ -206,7 +206,7 @@ TEST_F(AttackTest, AnAttackOnATargetThatIsDestroyedEnds) {
     EXPECT_TRUE(fighter->AutoAnimationEnabled());
 }
 
-TEST_F(AttackTest, ARangedAttackFiresOneShotAtTheEndOfTheFirstPhaseAndHurtsWhatItReports) {
+TEST_F(WarAttackTest, ARangedAttackFiresOneShotAtTheEndOfTheFirstPhaseAndHurtsWhatItReports) {
     prefab = LoadText<AProjectile>(
         R"({"RigidBody": {"useGravity": false}, "SphereCollider": {"radius": 0.1, "isTrigger": true},
                                        "FollowingProjectile": {"rb": ".", "speed": 20}})");
@@ -234,7 +234,7 @@ TEST_F(AttackTest, ARangedAttackFiresOneShotAtTheEndOfTheFirstPhaseAndHurtsWhatI
     EXPECT_EQ(enemy->health.Current(), 90);
 }
 
-TEST_F(AttackTest, TheDetectorKeepsUnitsByModeAndVersion) {
+TEST_F(WarAttackTest, TheDetectorKeepsUnitsByModeAndVersion) {
     const auto fighter = Fighter(Melee, {0, 0, 0}, 0);
     const auto enemy = Started({2, 0, 0}), friendly = Started({-2, 0, 0});
     enemy->SetTeam(1);
@@ -260,7 +260,7 @@ TEST_F(AttackTest, TheDetectorKeepsUnitsByModeAndVersion) {
     (void)friendly;
 }
 
-TEST_F(AttackTest, AContactBeforeTheAIFirstRunsFindsItsUnitAndWantsAWarManagerToJudge) {
+TEST_F(WarAttackTest, AContactBeforeTheAIFirstRunsFindsItsUnitAndWantsAWarManagerToJudge) {
     const auto fighter = Fighter(Melee, {0, 0, 0}, 0);
     AICharacterDetector& detector = *detectorOf[fighter.Get()];
     fighter->ai->SetEnabled(false);

@@ -1,4 +1,6 @@
+#include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/rigid_body_2d.h"
+#include "engine/physics3d/rigid_body.h"
 #include "level/model/basic_physical_2d_state.h"
 #include "level/model/logic_slot.h"
 #include "level/support/auto_id.h"
@@ -57,6 +59,26 @@ TEST_F(BuildingBlocks, ARectangleOfNegativeWidthKeepsItsUpperEdge) {
 TEST_F(BuildingBlocks, SlotsDescribeThemselves) {
     EXPECT_EQ((LogicSlot{.name = "set", .parameter = &typeid(float)}).ToString(), "set\nfloat->void");
     EXPECT_EQ((Piece::SlotInfo{.name = "set", .type = Piece::SlotType::Float}).ToString(), "set\tFloat | Void");
+}
+
+TEST_F(BuildingBlocks, EverySlotKindNamesTheValueItCarries) {
+    using enum Piece::SlotType;
+    const std::vector<std::pair<Piece::SlotType, const std::type_info*>> kinds{
+        {Void, nullptr},
+        {Transform, &typeid(Korvel::Transform)},
+        {RigidBody2D, &typeid(Korvel::RigidBody2D)},
+        {Float, &typeid(float)},
+        {Collider, &typeid(Collider2D)},
+        {String, &typeid(std::string)},
+        {Vector3, &typeid(Korvel::Vector3)},
+        {Bool, &typeid(bool)},
+        {Color, &typeid(Korvel::Color)},
+        {RigidBody3D, &typeid(RigidBody)},
+    };
+    for (const auto& [kind, carried] : kinds) {
+        const std::type_info* cast = Piece::SlotInfo::CastSlot(kind);
+        EXPECT_TRUE(cast == carried || (cast && carried && *cast == *carried)) << EnumName(kind);
+    }
 }
 
 TEST_F(BuildingBlocks, ABodySnapshotPutsItsTypeBackBeforeItsMotion) {

@@ -29,7 +29,7 @@ void ActionManagerTick(benchmark::State& state) {
     ActionManager actions;
     const Object owner;
     for (int i = 0; i < state.range(0); ++i) actions.DoRoutine(Bind(&owner, [&total](float time) { total += time; }));
-    RunCountingAllocations(state, [&] { actions.Update(FrameTime); });
+    RunWithoutAllocating(state, [&] { actions.Update(FrameTime); });
     benchmark::DoNotOptimize(total);
     state.SetComplexityN(state.range(0));
 }
@@ -41,7 +41,7 @@ void RoutineManagerTick(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         routines.DoRoutine(Bind(&owner, [&total](float progress) { total += progress; }));
     }
-    RunCountingAllocations(state, [&] { routines.Update(FrameTime); });
+    RunWithoutAllocating(state, [&] { routines.Update(FrameTime); });
     benchmark::DoNotOptimize(total);
     state.SetComplexityN(state.range(0));
 }

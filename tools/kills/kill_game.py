@@ -120,6 +120,8 @@ def main():
             elif run.process.returncode != 0:
                 ended_by_itself.append(run.errors[-1] if run.errors else "no message")
             finished += len(run.levels)
+            if run.levels and save_state(run.save) == [None, None]:
+                return fail(f"Run {start} finished a level, and left no save in {run.save}.")
             saved_coins = max(filter(lambda coins: coins is not None, [saved_coins, run.coins_on_disk()]),
                               default=None)
         if ended_by_itself:

@@ -6,15 +6,41 @@ The tuned ones are all in C major, so that any that meet sound well together.
 
 from pathlib import Path
 
-from synth import (BELL, BRIGHT, HOLLOW, MALLET, SOFT, after, echo, gain, melody, mix, noise, normalised, note, tone,
-                   write_wav)
+from synth import (BELL, BRIGHT, HOLLOW, MALLET, RATE, SOFT, after, echo, gain, melody, mix, noise, normalised, note,
+                   tone, write_wav)
 
-# Peak levels. What repeats many times a second stays in the background.
-CONSTANT, FREQUENT, EVENT, FANFARE = 0.2, 0.32, 0.5, 0.65
+# Peak levels. What repeats many times a second stays in the background, and the music under everything.
+MUSIC, CONSTANT, FREQUENT, EVENT, FANFARE = 0.3, 0.2, 0.32, 0.5, 0.65
 
 
 def thump(pitch, length):
     return tone(pitch, length, to=pitch / 3, timbre=SOFT)
+
+
+def looped(length, *sounds):
+    """Sounds mixed into exactly `length` seconds, with what rings on past the end folded back onto the start."""
+    count = int(length * RATE)
+    samples = [0] * count
+    for i, sample in enumerate(mix(*sounds)):
+        samples[i % count] += sample
+    return samples
+
+
+def tune():
+    """Four bars at 120 beats a minute over C, G, A minor and F: a bouncing bass, soft chords and a mallet line."""
+    beat = 0.5
+    chords = [("C3", "C4 E4 G4"), ("G2", "B3 D4 G4"), ("A2", "C4 E4 A4"), ("F2", "C4 F4 A4")]
+    line = ["E5 G5 C6 G5 E5 G5 D5 E5", "D5 G5 B5 G5 D5 B4 D5 G5", "E5 A5 C6 A5 E5 C5 E5 A5", "F5 A5 C6 A5 G5 F5 E5 D5"]
+    parts = []
+    for bar, ((root, chord), notes) in enumerate(zip(chords, line)):
+        start = 4 * beat * bar
+        for step in range(4):
+            bass = note(root) * (2 if step % 2 else 1)
+            parts.append(after(start + step * beat, gain(0.8, tone(bass, 0.42, timbre=SOFT, decay=3))))
+        for pitch in chord.split():
+            parts.append(after(start, gain(0.16, tone(note(pitch), 4 * beat, timbre=SOFT, attack=0.08, decay=0.8))))
+        parts.append(after(start, gain(0.45, melody(notes, beat / 2, 0.3, MALLET))))
+    return looped(16 * beat, *parts)
 
 
 def sparkle():
@@ -58,6 +84,7 @@ SOUNDS = {
     "treasure": (FANFARE, echo(mix(thump(200, 0.2), gain(0.7, melody("C5 D5 E5 G5 A5 C6 D6 E6", 0.05, 0.4, BELL)),
                                    after(0.42, gain(0.6, melody("C5 G5 E6 G6", 0.015, 1.0, BELL))),
                                    after(0.55, gain(0.25, sparkle()))))),
+    "music": (MUSIC, tune()),
 }
 
 if __name__ == "__main__":

@@ -253,7 +253,7 @@ Value Data::HandleInput(ILogicComponent* /*sender*/, int index, const Value& inp
         case Select:
             // The end outputs send the body's index as an integer; by hand it comes as a float.
             if (const int* whole = input.TryAs<int>()) _selectedIndex = *whole;
-            if (const float* number = input.TryAs<float>()) _selectedIndex = static_cast<int>(std::trunc(*number));
+            if (const float* number = input.TryAs<float>()) _selectedIndex = Math::ToInt(*number);
             break;
         case PlayForward: ForAddressed([](ConnectedBody& body) { body.Play(1); }); break;
         case PlayBackward: ForAddressed([](ConnectedBody& body) { body.Play(-1); }); break;

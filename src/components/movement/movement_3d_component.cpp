@@ -132,7 +132,7 @@ Value Data::HandleInput(ILogicComponent* /*sender*/, int index, const Value& inp
             if (_selection == -1) _updater.Stop();
             break;
         case Pause: ForAddressed([](MovingBody3D& body) { body.direction = 0; }); break;
-        case Select: _selection = static_cast<int>(std::trunc(input.As<float>())); break;
+        case Select: _selection = Math::ToInt(input.As<float>()); break;
         case SetTime: {
             const float time = movement.totalTime * input.As<float>();
             ForAddressed([&](MovingBody3D& body) { body.time = time; });

@@ -87,7 +87,7 @@ void Data::ForAddressed(const F& action) {
 }
 
 Value Data::HandleInput(ILogicComponent* /*sender*/, int index, const Value& input) {
-    const auto poseIndex = [&] { return static_cast<int>(std::trunc(input.As<float>())); };
+    const auto poseIndex = [&] { return Math::ToInt(input.As<float>()); };
     switch (index) {
         case MoveTo: {
             const int target = poseIndex();

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Korvel::Core::Components {
 namespace {
 
-/// To the nearest integer, halves to the even one.
+/// To the nearest integer, halves to the even one; beyond the int range, the nearest limit.
 int Near(float value) {
-    return static_cast<int>(std::nearbyint(value));
+    return Math::RoundToInt(value);
 }
 
 struct Run {
@@ -21,8 +22,9 @@ struct Run {
 void GridInfo::Init(const std::vector<PieceAtom>& atoms) {
     for (const PieceAtom& atom : atoms) {
         const PieceRectInt& r = atom.rectangle;
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            for (int x = r.x; x < r.x + r.width; ++x) Set({x, y}, atom.decorationID);
+        // Wide bounds: a rectangle read from a level may end past the int range.
+        for (std::int64_t y = r.y; y < std::int64_t(r.y) + r.height; ++y) {
+            for (std::int64_t x = r.x; x < std::int64_t(r.x) + r.width; ++x) Set({int(x), int(y)}, atom.decorationID);
         }
         if (atom.decorationID < 0) continue;
         const auto index = static_cast<std::size_t>(atom.decorationID);

@@ -25,7 +25,10 @@ public:
     };
 
     struct Int2Hash {
-        std::size_t operator()(Int2 cell) const { return std::hash<int>()(cell.x + (cell.y << 16)); }
+        // Unsigned, so that cells far from the origin wrap instead of overflowing.
+        std::size_t operator()(Int2 cell) const {
+            return std::hash<unsigned>()(unsigned(cell.x) + (unsigned(cell.y) << 16));
+        }
     };
 
     struct RuntimeAtom {

@@ -92,6 +92,7 @@ void LogViewer::Close() {
 
 void LogViewer::Clear() {
     _logList.clear();
+    _forgotten = 0;
     if (stackTraceText) stackTraceText->SetText("");
     const Transform& rows = *defaultLog->GetTransform().Parent();
     for (int i = 1; i < rows.ChildCount(); ++i) Destroy(rows.GetChild(i).GetSceneObject());
@@ -137,6 +138,23 @@ void LogViewer::TakeArrivals() {
         _logList.push_back(std::move(log));
         if (IsOpen()) AddRow(static_cast<int>(_logList.size()) - 1);
     }
+    ForgetOldest();
+}
+
+void LogViewer::ForgetOldest() {
+    if (const auto excess = std::ssize(_logList) - MaxLogs; excess > 0) {
+        _logList.erase(_logList.begin(), _logList.begin() + excess);
+        _forgotten += excess;
+    }
+    const Transform& rows = *defaultLog->GetTransform().Parent();
+    for (int extra = rows.ChildCount() - 1 - MaxLogs; extra > 0; --extra) {
+        Destroy(rows.GetChild(extra).GetSceneObject());
+    }
+}
+
+/// A row keeps the number of its message among all since the last clearing, which stays true as older ones go.
+void LogViewer::ShowStackTraceOfNumber(long number) {
+    ShowStackTrace(static_cast<int>(number - _forgotten));
 }
 
 void LogViewer::AddRow(int index) {
@@ -145,7 +163,8 @@ void LogViewer::AddRow(int index) {
     const Log& log = _logList[index];
     if (const Ref<UI::Text> text = row->TryGetText(0)) text->SetText("[" + ShortTime() + "] " + log.condition);
     if (!row->buttons.empty() && row->buttons[0].button) {
-        row->buttons[0].button->onClick += Bind(this, [this, index] { ShowStackTrace(index); });
+        const long number = _forgotten + index;
+        row->buttons[0].button->onClick += Bind(this, [this, number] { ShowStackTraceOfNumber(number); });
     }
     const int shown = IconOf(log.type);
     for (const int icon : {ERROR_ICON_INDEX, WARNING_ICON_INDEX, INFO_ICON_INDEX}) {

@@ -23,8 +23,9 @@ namespace Korvel::DebugMenu {
 /// The severities that the viewer tells apart, numbered as tools expect.
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
-/// A window that lists every message written to the log, from any thread, with its time and severity. Tapping a row
-/// shows where that message was written from.
+/// A window that lists the messages written to the log, from any thread, with its time and severity. Tapping a row
+/// shows where that message was written from. It keeps only the latest `MaxLogs`, so that a game that runs for hours
+/// and logs as it goes doesn't grow without end.
 class LogViewer final : public Behaviour {
 public:
     struct Log {
@@ -36,6 +37,7 @@ public:
     static constexpr int ERROR_ICON_INDEX = 0;
     static constexpr int WARNING_ICON_INDEX = 1;
     static constexpr int INFO_ICON_INDEX = 2;
+    static constexpr int MaxLogs = 500;
 
     static void Describe(Fields<LogViewer>& fields);
 
@@ -48,7 +50,8 @@ public:
     void ShowStackTrace(int index);
     void OnToggleValueChanged(bool transparent);
 
-    /// Oldest first. Rows exist only for the messages that came while the window was open.
+    /// Oldest first, at most `MaxLogs`. Rows exist only for the messages that came while the window was open, and only
+    /// for the latest `MaxLogs` of those.
     const std::vector<Log>& LogList() const { return _logList; }
 
     Ref<UI::Canvas> canvas;
@@ -76,8 +79,11 @@ private:
 
     void TakeArrivals();
     void AddRow(int index);
+    void ForgetOldest();
+    void ShowStackTraceOfNumber(long number);
 
     std::vector<Log> _logList;
+    long _forgotten = 0;  ///< Messages dropped from the front of the list since it was last cleared.
     std::shared_ptr<Inbox> _inbox = std::make_shared<Inbox>();
     Korvel::Log::Subscription _subscription;
 };

@@ -43,6 +43,8 @@ void AttributionHelper::FireNoAdsPurchaseEvent(double price, const std::string& 
 }
 
 void SocialSdkInitializer::OnCreate() {
+    // It stays for the whole run, so that every return to the app is reported.
+    GetSceneObject().KeepAcrossScenes();
     Services::ISocialEvents& social = Services::Social();
     if (social.IsInitialized()) return social.ActivateApp();
     social.Initialize(Bind(this, [] {

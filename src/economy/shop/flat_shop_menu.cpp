@@ -1,6 +1,7 @@
 #include "economy/shop/flat_shop_menu.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/ui/layout/layout.h"
 #include "frame/flow/menu_manager.h"
@@ -42,6 +43,7 @@ void FlatShopMenu::RefreshContents(std::optional<std::vector<ContentRef>> refs) 
     ClearContent();
     for (const ContentRef& ref : *refs) {
         ShopElement& element = AddMenu(ref.elementId);
+        _shownElements.push_back(element);
         if (ref.contentUpdater) ref.contentUpdater->AttachContent(element, *this);
     }
     _isDirty = 4;
@@ -96,9 +98,9 @@ void FlatShopMenu::RemoveMenu(ShopElement& element) {
 
 void FlatShopMenu::ClearContent() {
     for (const ContentRef& ref : _instantiatedContentRefs) {
-        if (!ref.contentUpdater) continue;
-        const Ref<ShopElement> element = ref.contentUpdater->GetShopElement();
-        ref.contentUpdater->DetachContent();
+        if (ref.contentUpdater) ref.contentUpdater->DetachContent();
+    }
+    for (const Ref<ShopElement>& element : std::exchange(_shownElements, {})) {
         if (element) RemoveMenu(*element);
     }
     _instantiatedContentRefs.clear();

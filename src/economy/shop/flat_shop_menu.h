@@ -82,6 +82,8 @@ private:
 
     std::shared_ptr<Payment::BasePurchaseModule> _defaultPurchaseModule;
     std::vector<ContentRef> _instantiatedContentRefs;
+    /// The elements of the shown entries: an entry may have no updater, or share one with another entry.
+    std::vector<Ref<ShopElement>> _shownElements;
     std::optional<std::unordered_map<int, std::vector<Ref<ShopElement>>>> _elementPool;
     int _isDirty = 0;  ///< Frames of layout rebuild still due.
 };

@@ -14,15 +14,15 @@ float AElasticBandData::GetDragScale(float dragValue) {
 }
 
 const std::vector<Vector2>& AElasticBandData::Points() {
-    _points.resize(masses.size());
-    for (std::size_t i = 0; i < masses.size(); ++i) _points[i] = masses[i].center;
+    _points.resize(_masses.size());
+    for (std::size_t i = 0; i < _masses.size(); ++i) _points[i] = _masses[i].center;
     return _points;
 }
 
 Vector2 AElasticBandData::GetSpringForce(int i) const {
-    const Spring& spring = springs.at(static_cast<std::size_t>(i));
-    const Vector2 apart = masses.at(static_cast<std::size_t>(spring.oneEnd)).center -
-                          masses.at(static_cast<std::size_t>(spring.otherEnd)).center;
+    const Spring& spring = _springs.at(static_cast<std::size_t>(i));
+    const Vector2 apart = _masses.at(static_cast<std::size_t>(spring.oneEnd)).center -
+                          _masses.at(static_cast<std::size_t>(spring.otherEnd)).center;
     const float length = apart.Magnitude();
     // Two masses on one point have no direction to push in.
     if (length == 0) return {};
@@ -31,20 +31,20 @@ Vector2 AElasticBandData::GetSpringForce(int i) const {
 
 void AElasticBandData::Update(float dt) {
     const Vector2 gravity = Physics3D::Gravity().XY();
-    for (std::size_t i = 1; i + 1 < masses.size(); ++i) {
-        masses[i].center += gravity * (dt * _gravityScale);
-        masses[i].center += masses[i].velocity * dt;
+    for (std::size_t i = 1; i + 1 < _masses.size(); ++i) {
+        _masses[i].center += gravity * (dt * GravityScale());
+        _masses[i].center += _masses[i].velocity * dt;
     }
-    for (int i = 0; i < std::ssize(springs); ++i) {
-        const Spring& spring = springs[static_cast<std::size_t>(i)];
+    for (int i = 0; i < std::ssize(_springs); ++i) {
+        const Spring& spring = _springs[static_cast<std::size_t>(i)];
         const Vector2 force = GetSpringForce(i);
-        Mass& a = masses.at(static_cast<std::size_t>(spring.oneEnd));
-        Mass& b = masses.at(static_cast<std::size_t>(spring.otherEnd));
+        Mass& a = _masses.at(static_cast<std::size_t>(spring.oneEnd));
+        Mass& b = _masses.at(static_cast<std::size_t>(spring.otherEnd));
         // A slight pull towards the origin, where a band's start anchor usually is, and a little damping.
         a.velocity += force * (dt / a.mass) - a.center.Normalized() * (dt * 0.1f) - a.velocity * (dt * 0.01f);
-        a.velocity *= _dragScale;
+        a.velocity *= DragScale();
         b.velocity -= force * (dt / b.mass) + b.center.Normalized() * (dt * 0.1f) + b.velocity * (dt * 0.01f);
-        b.velocity *= _dragScale;
+        b.velocity *= DragScale();
     }
 }
 
@@ -66,20 +66,20 @@ void LinearElasticBandData::PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPo
     const int n = settings.numberOfSpring;
     if (n < 1) throw std::invalid_argument("An elastic band needs at least one mass.");
     const float step = float(settings.width) / float(n);
-    masses.clear();
-    springs.clear();
-    for (int i = 0; i < n; ++i) masses.emplace_back(Vector2(step * float(i), 0), Vector2(), 1.0f);
-    for (int i = 0; i + 1 < n; ++i) springs.emplace_back(i, i + 1, step, settings.springConstant);
-    _springConstant = settings.springConstant;
-    _dragScale = GetDragScale(settings.drag);
-    _gravityScale = settings.gravityScale;
+    _masses.clear();
+    _springs.clear();
+    for (int i = 0; i < n; ++i) _masses.emplace_back(Vector2(step * float(i), 0), Vector2(), 1.0f);
+    for (int i = 0; i + 1 < n; ++i) _springs.emplace_back(i, i + 1, step, settings.springConstant);
+    SetSpringConstant(settings.springConstant);
+    SetDragScale(GetDragScale(settings.drag));
+    SetGravityScale(settings.gravityScale);
     SetStartPoint(anchorPos.XY());
     SetEndPoint(otherAnchorPos.XY());
 }
 
 void LinearElasticBandData::Snapback(bool isToFirstAnchor) {
     const Vector2 to = isToFirstAnchor ? StartPoint() : EndPoint();
-    for (Mass& mass : masses) mass.center = to;
+    for (Mass& mass : _masses) mass.center = to;
 }
 
 CircularElasticBandData::CircularElasticBandData(Vector3 anchorPoint, float mass, int numberOfSpring, float width,
@@ -101,21 +101,22 @@ void CircularElasticBandData::PrepareBand(Vector3 anchorPos, Vector3 otherAnchor
     const int n = settings.numberOfSpring;
     if (n < 1) throw std::invalid_argument("An elastic band needs at least one mass.");
     const float w = float(settings.width);
-    masses.clear();
-    springs.clear();
+    _masses.clear();
+    _springs.clear();
     for (int i = 0; i < n; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * float(i) / float(n);
-        masses.emplace_back(Vector2((std::sin(angle) * 0.25f + 0.5f) * w, (std::cos(angle) * 0.25f + 0.5f) * w),
-                            Vector2(1, 1), 1.0f);
+        _masses.emplace_back(Vector2((std::sin(angle) * 0.25f + 0.5f) * w, (std::cos(angle) * 0.25f + 0.5f) * w),
+                             Vector2(1, 1), 1.0f);
     }
     for (int a = 0; a < n; ++a) {
         for (int b = a + 1; b < n; ++b) {
-            springs.emplace_back(a, b, Vector2::Distance(masses[a].center, masses[b].center), settings.springConstant);
+            _springs.emplace_back(a, b, Vector2::Distance(_masses[a].center, _masses[b].center),
+                                  settings.springConstant);
         }
     }
-    _springConstant = settings.springConstant;
-    _dragScale = GetDragScale(settings.drag);
-    _gravityScale = settings.gravityScale;
+    SetSpringConstant(settings.springConstant);
+    SetDragScale(GetDragScale(settings.drag));
+    SetGravityScale(settings.gravityScale);
     SetStartPoint(otherAnchorPos.XY());
     SetEndPoint(anchorPos.XY());
 }

@@ -49,15 +49,28 @@ public:
     /// On spring i's first end: away from the other while it is short, towards it while long.
     Vector2 GetSpringForce(int i) const;
 
-    std::vector<Mass> masses;
-    std::vector<Spring> springs;
+    std::vector<Mass>& Masses() { return _masses; }
+    const std::vector<Mass>& Masses() const { return _masses; }
+    void SetMasses(std::vector<Mass> masses) { _masses = std::move(masses); }
+    std::vector<Spring>& Springs() { return _springs; }
+    const std::vector<Spring>& Springs() const { return _springs; }
+    void SetSprings(std::vector<Spring> springs) { _springs = std::move(springs); }
 
 protected:
+    float SpringConstant() const { return _springConstant; }
+    void SetSpringConstant(float value) { _springConstant = value; }
+    float DragScale() const { return _dragScale; }
+    void SetDragScale(float value) { _dragScale = value; }
+    float GravityScale() const { return _gravityScale; }
+    void SetGravityScale(float value) { _gravityScale = value; }
+
+    std::vector<Mass> _masses;
+    std::vector<Spring> _springs;
+
+private:
     float _springConstant = 0.0f;
     float _dragScale = 1.0f;
     float _gravityScale = 0.0f;
-
-private:
     std::vector<Vector2> _points;
 };
 
@@ -69,10 +82,10 @@ public:
     LinearElasticBandData(Vector3 anchorPoint, const ElasticBandSettings& settings);
 
     void Snapback(bool isToFirstAnchor) override;
-    Vector2 EndPoint() const override { return masses.front().center; }
-    void SetEndPoint(Vector2 point) override { masses.front().center = point; }
-    Vector2 StartPoint() const override { return masses.back().center; }
-    void SetStartPoint(Vector2 point) override { masses.back().center = point; }
+    Vector2 EndPoint() const override { return _masses.front().center; }
+    void SetEndPoint(Vector2 point) override { _masses.front().center = point; }
+    Vector2 StartPoint() const override { return _masses.back().center; }
+    void SetStartPoint(Vector2 point) override { _masses.back().center = point; }
     void PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, const ElasticBandSettings& settings) override;
 };
 
@@ -85,10 +98,10 @@ public:
 
     /// A ring has no end to snap back to.
     void Snapback(bool isToAnchor) override;
-    Vector2 EndPoint() const override { return masses.front().center; }
-    void SetEndPoint(Vector2 point) override { masses.front().center = point; }
-    Vector2 StartPoint() const override { return masses.front().center; }
-    void SetStartPoint(Vector2 point) override { masses.front().center = point; }
+    Vector2 EndPoint() const override { return _masses.front().center; }
+    void SetEndPoint(Vector2 point) override { _masses.front().center = point; }
+    Vector2 StartPoint() const override { return _masses.front().center; }
+    void SetStartPoint(Vector2 point) override { _masses.front().center = point; }
     void PrepareBand(Vector3 anchorPos, Vector3 otherAnchorPos, const ElasticBandSettings& settings) override;
 
 private:

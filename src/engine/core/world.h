@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -64,9 +65,15 @@ public:
     /// Installs the service for `T`, which may be an interface, in place of any earlier one.
     template <class T>
     static T& Provide(std::shared_ptr<T> service) {
+        if (!service) throw std::invalid_argument("A service can't be provided as none; withdraw it instead.");
         T& installed = *service;
         Current().Install(SlotOf<T>(), std::move(service));
         return installed;
+    }
+    /// Takes the service for `T` away: `Find` gives none after this. It lives on while someone holds it.
+    template <class T>
+    static void Withdraw() {
+        Current().Install(SlotOf<T>(), nullptr);
     }
 
     /// Adds work to every frame. An exception that leaves it is logged, and the frame goes on.

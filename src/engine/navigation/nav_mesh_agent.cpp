@@ -96,7 +96,7 @@ void NavMeshAgent::OnEnable() {
 }
 
 void NavMeshAgent::OnDisable() {
-    if (World::Exists()) World::Get<Walkers>().Remove(*this);
+    if (Walkers* walkers = World::Find<Walkers>()) walkers->Remove(*this);
     ResetPath();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <algorithm>
-#include <stdexcept>
+#include <span>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/ordered_map.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/containers/exposed_list.h"
 
 namespace Korvel {
 
@@ -15,46 +15,8 @@ namespace Korvel {
 template <class T>
 class PrefabCache {
 public:
-    /// The idle copies of one template, in open storage. Removing leaves the slot's old reference behind.
-    class ExposedList {
-    public:
-        static ExposedList NewWithCapacity(int capacity) {
-            ExposedList list;
-            list.array.resize(static_cast<std::size_t>(capacity));
-            return list;
-        }
-
-        void Add(Ref<T> instance) {
-            if (count == Capacity()) EnsureCapacity(count + 1);
-            array[static_cast<std::size_t>(count++)] = std::move(instance);
-        }
-        /// Moves to new storage of at least twice the size.
-        void EnsureCapacity(int needed) { SetCapacity(std::max(needed, array.empty() ? 4 : 2 * Capacity())); }
-
-        int Capacity() const { return static_cast<int>(array.size()); }
-        void SetCapacity(int capacity) {
-            std::vector<Ref<T>> replacement(static_cast<std::size_t>(capacity));
-            count = std::min(count, capacity);
-            std::copy_n(array.begin(), count, replacement.begin());
-            array = std::move(replacement);
-        }
-
-        Ref<T> RemoveLast() {
-            if (count == 0) throw std::out_of_range("The list is empty.");
-            return array[static_cast<std::size_t>(--count)];
-        }
-        /// Fills the gap with the last one.
-        Ref<T> RemoveFast(int index) {
-            if (index < 0 || index >= count) throw std::out_of_range("Specified index must be smaller than Count.");
-            Ref<T> removed = array[static_cast<std::size_t>(index)];
-            array[static_cast<std::size_t>(index)] = array[static_cast<std::size_t>(--count)];
-            return removed;
-        }
-
-        std::vector<Ref<T>> array;
-        int count = 0;
-        float lastSweepTime = 0;  ///< Not used by the cache.
-    };
+    /// The idle copies of one template. Taking one leaves the slot's old reference behind.
+    using Instances = ExposedList<Ref<T>>;
 
     /// `activateDeactivate` hides the idle copies. `keepInstanceReferences` remembers the template of each copy that is
     /// handed out, which the operations that take no template need.
@@ -63,8 +25,8 @@ public:
 
     /// The copy that came back last, or else a new one.
     Ref<T> Pop(const Ref<T>& reference, const Ref<Transform>& parent) {
-        for (ExposedList& idle = GetList(reference); idle.count > 0;) {
-            const Ref<T> instance = idle.RemoveLast();
+        for (Instances& idle = GetList(reference); idle.Count() > 0;) {
+            const Ref<T> instance = idle.RemoveLastFast();
             if (!instance) continue;
             Prepare(instance, reference)->GetTransform().SetParent(parent, Keep::LocalPose);
             return instance;
@@ -103,17 +65,13 @@ public:
 
     /// Makes copies until at least `count` are idle.
     void EnsureCount(const Ref<T>& reference, int count, const Ref<Transform>& parent) {
-        ExposedList& idle = GetList(reference);
+        Instances& idle = GetList(reference);
         DropDestroyed(idle);
-        if (idle.count >= count) return;
-        idle.EnsureCapacity(count);
-        while (idle.count < count) Push(reference, Instantiate(reference, parent));
+        while (idle.Count() < count) Push(reference, Instantiate(reference, parent));
     }
 
     /// Made with room for 4 when the template is new.
-    ExposedList& GetList(const Ref<T>& reference) {
-        return _cache.try_emplace(reference, ExposedList::NewWithCapacity(4)).first->second;
-    }
+    Instances& GetList(const Ref<T>& reference) { return _cache[reference]; }
 
     static Ref<T> Instantiate(const Ref<T>& reference, const Ref<Transform>& parent) {
         return Korvel::Instantiate(reference, {.parent = parent});
@@ -130,10 +88,10 @@ public:
     }
 
 private:
-    static void DropDestroyed(ExposedList& idle) {
-        const auto idleEnd = idle.array.begin() + idle.count;
-        const auto kept = std::remove_if(idle.array.begin(), idleEnd, [](const Ref<T>& instance) { return !instance; });
-        idle.count = static_cast<int>(kept - idle.array.begin());
+    static void DropDestroyed(Instances& idle) {
+        const std::span<Ref<T>> slots = idle.Span();
+        const auto kept = std::remove_if(slots.begin(), slots.end(), [](const Ref<T>& instance) { return !instance; });
+        idle.SetCountFast(static_cast<int>(kept - slots.begin()));
     }
 
     void RequireInstanceReferences() const {
@@ -141,7 +99,7 @@ private:
             throw InvalidOperation("This function works only if keepInstanceReferences property true.");
     }
 
-    std::unordered_map<Ref<T>, ExposedList> _cache;
+    std::unordered_map<Ref<T>, Instances> _cache;
     bool _deactivate;
     bool _keepInstanceReferences;
     OrderedMap<Ref<T>, Ref<T>> _activeReferences;  ///< From instance to template.

@@ -5,18 +5,6 @@
 #include "frame/flow/menu_manager.h"
 
 namespace Korvel::HyperCasualSetup::UI {
-namespace {
-
-float Lerp(float start, float target, float progress) {
-    return start + (target - start) * progress;
-}
-
-/// Halves go to the even neighbour.
-int Round(float value) {
-    return Math::RoundToInt(value);
-}
-
-}  // namespace
 
 void ScoreExtension::Describe(Fields<ScoreExtension>& fields) {
     fields.Add("formatString", &ScoreExtension::formatString)
@@ -79,12 +67,13 @@ void ScoreExtension::SetToCustomValue(int parameterIndex, float value) {
 }
 
 float ScoreExtension::CalculateCurrent(int index) const {
-    return Lerp(_startScores.at(index), _targetScores.at(index), _lastProgress);
+    return Math::LerpUnclamped(_startScores.at(index), _targetScores.at(index), _lastProgress);
 }
 
 void ScoreExtension::UpdateScores(float levelScore, float levelTotalAvailable, float userTotal) {
-    scoreText.SetText(TextFormat::Format(formatString, Round(levelScore), Round(levelTotalAvailable), Round(userTotal),
-                                         Round(levelScore + userTotal)));
+    scoreText.SetText(TextFormat::Format(formatString, Math::RoundToInt(levelScore),
+                                         Math::RoundToInt(levelTotalAvailable), Math::RoundToInt(userTotal),
+                                         Math::RoundToInt(levelScore + userTotal)));
 }
 
 void ItemSetCounterExtension::Describe(Fields<ItemSetCounterExtension>& fields) {
@@ -137,7 +126,7 @@ void ItemSetCounterExtension::UpdateScoresWithAnimation(float time,
 }
 
 void ItemSetCounterExtension::OnCountEnd(bool completed) {
-    _startScore = completed ? _targetScore : static_cast<float>(Round(CalculateCurrent()));
+    _startScore = completed ? _targetScore : static_cast<float>(Math::RoundToInt(CalculateCurrent()));
     _updateCallback = {};
     if (const auto onEnd = std::exchange(_onEndCallback, {})) onEnd(*this, completed);
 }
@@ -148,11 +137,11 @@ void ItemSetCounterExtension::SetToCustomValue(float value) {
 }
 
 float ItemSetCounterExtension::CalculateCurrent() const {
-    return Lerp(_startScore, _targetScore, _lastProgress);
+    return Math::LerpUnclamped(_startScore, _targetScore, _lastProgress);
 }
 
 void ItemSetCounterExtension::UpdateScores(float count) {
-    scoreText.SetText(TextFormat::Format(formatString, Round(count)));
+    scoreText.SetText(TextFormat::Format(formatString, Math::RoundToInt(count)));
 }
 
 }  // namespace Korvel::HyperCasualSetup::UI

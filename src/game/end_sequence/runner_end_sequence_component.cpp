@@ -245,8 +245,10 @@ void RunnerEndSequenceComponentData::OpenIncrementalMenu() {
     _incrementalMenu->onIncrementalUpdate.SubscribeOnce(
         Bind(this, &RunnerEndSequenceComponentData::OnIncrementalUpdate));
     _incrementalMenu->handleClose.SubscribeOnce(Bind(this, &RunnerEndSequenceComponentData::OnClose));
-    _incrementalMenu->RefreshButtonVisual(0);
-    _incrementalMenu->RefreshButtonVisual(1);
+    // The income and range buttons, where the menu shows them.
+    for (const int index : {0, 1}) {
+        if (index < _incrementalMenu->buttons.Count()) _incrementalMenu->RefreshButtonVisual(index);
+    }
 }
 
 void RunnerEndSequenceComponentData::ReleaseMenu() {

@@ -1,6 +1,7 @@
 #include "geometry/polygons/polygon_calculator_edge_corner_module.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/texture.h"
 #include "geometry/planar/geometry_utils.h"
@@ -186,8 +187,9 @@ Type Module::GetCornerType(Vector2 normal) {
 
 Ref<Sprite> Module::GetRandomFromArray(const std::vector<Ref<Sprite>>& sprites, Vector2 pos) {
     if (sprites.empty()) return {};
-    const int index = std::abs(static_cast<int>(std::trunc(pos.x * 10)) + static_cast<int>(std::trunc(pos.y * 10)));
-    return sprites[static_cast<std::size_t>(index) % sprites.size()];
+    // Wide and saturated, so that far-off or broken coordinates still pick a variant.
+    const std::int64_t sum = std::int64_t(Math::ToInt(pos.x * 10)) + Math::ToInt(pos.y * 10);
+    return sprites[static_cast<std::size_t>(std::abs(sum)) % sprites.size()];
 }
 
 Ref<Sprite> Module::GetEdgeSprite(const PolygonVisualizer& v, Type type, Vector2 position) {
@@ -377,25 +379,13 @@ void Module::EliminateTooShortLineSegments() {
 void Module::MergeCorners(Point& start, Point& end) const {
     using GeometryUtils::LineIntersectionPoint;
     if (start.isDummyCorner || end.isDummyCorner) return;
-    const Vector2 As = start.isOuterCorner ? start.nextVertex : start.innerIntersectVertex;
-    const Vector2 Bs = start.isOuterCorner ? start.innerIntersectVertex : start.nextVertex;
-    const Vector2 Ae = end.isOuterCorner ? end.prevVertex : end.innerIntersectVertex;
-    const Vector2 Be = end.isOuterCorner ? end.innerIntersectVertex : end.prevVertex;
+    Vector2& As = start.isOuterCorner ? start.nextVertex : start.innerIntersectVertex;
+    Vector2& Bs = start.isOuterCorner ? start.innerIntersectVertex : start.nextVertex;
+    Vector2& Ae = end.isOuterCorner ? end.prevVertex : end.innerIntersectVertex;
+    Vector2& Be = end.isOuterCorner ? end.innerIntersectVertex : end.prevVertex;
     const Vector2 F = (As + Ae) / 2, E = (Bs + Be) / 2;
-    if (start.isOuterCorner) {
-        start.nextVertex = F;
-        start.innerIntersectVertex = E;
-    } else {
-        start.nextVertex = E;
-        start.innerIntersectVertex = F;
-    }
-    if (end.isOuterCorner) {
-        end.prevVertex = F;
-        end.innerIntersectVertex = E;
-    } else {
-        end.prevVertex = E;
-        end.innerIntersectVertex = F;
-    }
+    As = Ae = F;
+    Bs = Be = E;
     const Vector2 startFoot =
         LineIntersectionPoint(start.prevVertex, start.innerIntersectVertex, start.position, start.PrevPoint().position);
     start.prevEdgeStartDistance = Vector2::Distance(start.position, startFoot);

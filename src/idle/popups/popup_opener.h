@@ -44,7 +44,8 @@ struct PopupReference {
     }
     void SetVisibility(Korvel::UI::MenuManager& menuStack, bool visible) {
         EnsureLoad(menuStack);
-        if (_menu) _menu->SetEnabled(visible);
+        // The popup may already be gone when the game shuts down with it open.
+        if (_menu && _menu->Menu()) _menu->SetEnabled(visible);
     }
 
     Ref<T> menuRes;

@@ -75,10 +75,6 @@ private:
         return std::find_if(_colliders.begin(), _colliders.end(),
                             [&](const Pair& each) { return each.object.Get() == &object; });
     }
-    auto Find(const SceneObject& object) {
-        return std::find_if(_colliders.begin(), _colliders.end(),
-                            [&](const Pair& each) { return each.object.Get() == &object; });
-    }
 
     /// Objects that were destroyed, or whose collider was switched off, while inside.
     void RemoveVanished() {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/physics2d/collider_2d.h"
+#include "engine/physics2d/rigid_body_2d.h"
+#include "engine/physics3d/rigid_body.h"
 #include "engine/scene/transform.h"
 #include "level/model/piece.h"
 
@@ -61,13 +64,16 @@ void PieceSlotInfo::Describe(Fields<PieceSlotInfo>& fields) {
 
 const std::type_info* PieceSlotInfo::CastSlot(PieceSlotType type) {
     switch (type) {
-        default: break;
+        case PieceSlotType::Void: return nullptr;
         case PieceSlotType::Transform: return &typeid(Transform);
+        case PieceSlotType::RigidBody2D: return &typeid(RigidBody2D);
         case PieceSlotType::Float: return &typeid(float);
+        case PieceSlotType::Collider: return &typeid(Collider2D);
         case PieceSlotType::String: return &typeid(std::string);
         case PieceSlotType::Vector3: return &typeid(Vector3);
         case PieceSlotType::Bool: return &typeid(bool);
         case PieceSlotType::Color: return &typeid(Color);
+        case PieceSlotType::RigidBody3D: return &typeid(RigidBody);
     }
     return nullptr;
 }

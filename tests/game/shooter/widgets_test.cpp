@@ -1,3 +1,4 @@
+#include "economy/analytics/ad_manager_interface.h"
 #include "engine/ui/widgets/button.h"
 #include "frame/context/game_context.h"
 #include "frame/items/item_set.h"
@@ -77,6 +78,8 @@ TEST_F(WidgetsTest, TheAdFunnelIsReportedAroundTheClaimsResult) {
                 ElementsAre(testing::_, testing::_, "incremental_increase_speed_failed", "not earned"));
     EXPECT_THAT(show(ClaimResult::Canceled),
                 ElementsAre(testing::_, testing::_, "not earned", "incremental_increase_speed_skipped"));
+    World::Get<Telemetry::RunMode>().editor = true;
+    EXPECT_THAT(show(ClaimResult::Canceled), ElementsAre(testing::_, testing::_, "earned"));
 }
 
 TEST_F(WidgetsTest, ATapExtensionRaisesOneEventPerTapHoweverOftenItsMenuOpens) {

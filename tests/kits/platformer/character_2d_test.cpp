@@ -48,6 +48,22 @@ TEST_F(Character2DTest, WalksToItsSpeedOnTheGroundAndFacesWhereItGoes) {
     EXPECT_NEAR(character.CurrentVelocity().x, 0, 0.05f);
 }
 
+TEST_F(Character2DTest, StartsFromRestAsBrisklyLeftAsRight) {
+    Character2D& left = SpawnCharacter({-20, 0.01f, 0});
+    Character2D& right = SpawnCharacter({20, 0.01f, 0});
+    RunPhysicsFor(0.2f);
+    ASSERT_TRUE(left.OnGround() && right.OnGround());
+    ASSERT_EQ(left.CurrentVelocity().x, 0);
+    ASSERT_EQ(right.CurrentVelocity().x, 0);
+
+    // Only stopping or turning round earns the braking force on top of the walking one.
+    left.Input().MoveInput = {-1, 0};
+    right.Input().MoveInput = {1, 0};
+    StepPhysics();
+    EXPECT_LT(left.CurrentVelocity().x, 0);
+    EXPECT_NEAR(left.CurrentVelocity().x, -right.CurrentVelocity().x, 1e-4f);
+}
+
 TEST_F(Character2DTest, JumpsHigherWhenHeldAndOnceMoreInTheAir) {
     Character2D& character = SpawnCharacter({0, 0.01f, 0});
     RunPhysicsFor(0.2f);

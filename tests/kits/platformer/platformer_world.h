@@ -36,7 +36,7 @@ protected:
     }
 
     void StepPhysics(int steps = 1) { Step(steps, Time::FixedDelta()); }
-    void RunPhysicsFor(float seconds) { StepPhysics(static_cast<int>(std::lround(seconds / Time::FixedDelta()))); }
+    void RunPhysicsFor(float seconds) { RunFor(seconds, Time::FixedDelta()); }
 };
 
 }  // namespace Korvel::Testing

@@ -1,5 +1,6 @@
 #include "kits/platformer/camera/side_2d_camera.h"
 
+#include "allocations/count_allocations.h"
 #include "kits/platformer/camera/camera_2d_component.h"
 #include "kits/register_types.h"
 #include "support/level_test.h"
@@ -34,6 +35,26 @@ TEST(Side2DCameraPriorityTest, TheHighestIsSelectedAndTheFirstOfEquals) {
     EXPECT_EQ(list.Count(), 2);
     list.Clear();
     EXPECT_EQ(list.Selected(), 0);
+}
+
+TEST(Side2DCameraRotationTest, ApproachRotationTurnsPartWayAlongTheShortestArc) {
+    struct Case {
+        Vector3 target, current;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 10}},      // from above the target
+        {{0, 0, 0}, {0, 0, -10}},     // from below it
+        {{0, 0, 170}, {0, 0, -170}},  // the short way runs through 180
+        {{20, 30, 0}, {10, 40, 5}},   // on every axis at once
+    };
+    for (const Case& c : cases) {
+        const Quaternion target = Quaternion::Euler(c.target), current = Quaternion::Euler(c.current);
+        const Quaternion turned = Side2DCamera::ApproachRotation(target, current, 10, current, 1.0f / 60);
+        const float before = Quaternion::Angle(current, target);
+        const float left = Quaternion::Angle(turned, target);
+        EXPECT_LT(left, before) << c.current.z;
+        EXPECT_NEAR(Quaternion::Angle(turned, current) + left, before, 0.5f) << c.current.z;
+    }
 }
 
 TEST_F(Side2DCameraTest, TheRigFollowsItsTargetWithoutOvershootAndRestsAtAZeroFrameTime) {
@@ -92,6 +113,7 @@ TEST_F(Side2DCameraTest, AnAreaTakesOverWhileTheTargetIsInsideAndKeepsTheFrameWi
     ASSERT_EQ(area.Camera(), Ref<Side2DCamera>(rig));
     StepPhysics(3);
     EXPECT_FALSE(area.IsActive());
+    const int idleAllocations = Testing::CountAllocations([&] { RunFor(0.1f); });
 
     target->SetPosition({21, 1, 0});
     StepPhysics(3);
@@ -100,6 +122,7 @@ TEST_F(Side2DCameraTest, AnAreaTakesOverWhileTheTargetIsInsideAndKeepsTheFrameWi
     RunFor(4);
     const Bounds frame = rig.CurrentFrame();
     EXPECT_NEAR(frame.Max().x, 22, 0.05f) << "The frame's edge stays at the area's limit.";
+    EXPECT_LE(Testing::CountAllocations([&] { RunFor(0.1f); }), idleAllocations) << "Framing allocates nothing.";
 
     target->SetPosition({0, 0, 0});
     StepPhysics(3);

@@ -1,5 +1,7 @@
 #include "game/shooter/widgets/incremental_ad_handler.h"
 
+#include "economy/analytics/ad_manager_interface.h"
+#include "engine/core/world.h"
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
 #include "frame/levels/base_level_player.h"
@@ -56,6 +58,8 @@ void IncrementalAdHandler::ShowAdd(IncrementalMenu& shown, const HyperCasualSetu
                                      result(false);
                                      return;
                                  case ClaimResult::Canceled:
+                                     // An authoring run has no ads to watch, so a cancel there grants the step.
+                                     if (World::Get<Telemetry::RunMode>().editor) return result(true);
                                      result(false);
                                      context->FireAnalyticsEvent(name + "_skipped", {}, levelIndex);
                                      return;

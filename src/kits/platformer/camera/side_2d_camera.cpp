@@ -151,8 +151,9 @@ void Side2DCamera::OnLateFrame() {
     UpdateData update{newPos, data->followForce, {}, {}};
     const Vector3 cameraPos = Real2Abstract(_tr->Position());
     const UpdateArgs args{cameraPos, Rect(target.XY(), _target.size), extends};
-    for (const Ref<Modifier>& modifier : std::vector(data->modifiers)) {
-        if (modifier) modifier->UpdatePosition(args, update);
+    // By index, so that a modifier may change the record's list while it runs, without a copy each frame.
+    for (std::size_t index = 0; index < data->modifiers.size(); ++index) {
+        if (const Ref<Modifier> modifier = data->modifiers[index]) modifier->UpdatePosition(args, update);
     }
     _modifiers.Update(args, update);
     camera->GetTransform().SetLocalPosition(update.effectOffset);
@@ -260,7 +261,7 @@ Vector3 Side2DCamera::CameraApproach(Vector3 target, Vector3 currentPos, Vector3
 }
 
 void Side2DCamera::NormalizeEuler(Vector3& euler, Vector3 target) {
-    for (int axis = 0; axis < 3; ++axis) euler[axis] = std::remainder(euler[axis] - target[axis], 360.0f);
+    for (int axis = 0; axis < 3; ++axis) euler[axis] = std::remainder(target[axis] - euler[axis], 360.0f);
 }
 
 Quaternion Side2DCamera::ApproachRotation(Quaternion target, Quaternion current, float amount, Quaternion prev,

@@ -203,7 +203,7 @@ public:
     /// On the forward and up vectors.
     static Quaternion ApproachRotationOld(Quaternion target, Quaternion current, float amount, Quaternion prev,
                                           float dt);
-    /// Each angle becomes its shortest signed turn from the target's, in -180..180.
+    /// Each angle becomes the shortest signed turn from it to the target's, in -180..180.
     static void NormalizeEuler(Vector3& euler, Vector3 target);
     static void ToComponents(Quaternion rotation, Vector3& forward, Vector3& up);
     static Vector2 CalculateFrameSize(float fov, float aspect, float distance);

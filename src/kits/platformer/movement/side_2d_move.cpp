@@ -47,7 +47,7 @@ bool Side2DMove::UpdateModule(Character2D& character, GroundContact& groundConta
         if (limit <= 0) return true;
         const float target = input.x * walkSpeed;
         if (std::abs(target - speedX) > 1e-6f * std::max(std::abs(target), std::abs(speedX))) {
-            if (target == 0 || (target > 0) != (speedX > 0)) limit += breakForce;
+            if (target == 0 || target * speedX < 0) limit += breakForce;
             const float force = (target - speedX) * character.Mass() / Time::FixedDelta();
             character.AddForce({Math::Clamp(force, -limit, limit), 0});
         }
