@@ -7,7 +7,6 @@
 #include "devtools/harness/shader_test.h"
 #include "devtools/register_types.h"
 #include "effects/liquid/liquid_diagnostics.h"
-#include "effects/liquid/liquid_kernels.h"
 #include "effects/liquid/liquid_simulation_component.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
@@ -73,8 +72,7 @@ TEST_F(OnDevice, TheShaderHarnessWithoutItsKernelSaysSo) {
 }
 
 TEST_F(OnDevice, TheLiquidFallsAndSettlesInsideItsWalls) {
-    Assets().AddText("liquid", ShaderAsset(Fx::LiquidKernelSource()));
-    Play(R"({"water": {"type": "LiquidSimulationComponent", "shaderControl": {"shader": "liquid"},
+    Play(R"({"water": {"type": "LiquidSimulationComponent", "shaderControl": {"shader": "effects/liquid.comp"},
         "simulationResolution": {"x": 64, "y": 64}, "initialParticleCount": 200,
         "walls": [{"points": [[-1.2, -1.2], [1.2, -1.2], [1.2, 1.2], [-1.2, 1.2]]}]}})");
     auto& liquid = Placed<Fx::LiquidSimulationData>();
@@ -106,8 +104,7 @@ namespace Korvel {
 namespace {
 
 TEST_F(OnDevice, TheLiquidsSortKernelSortsManyPairs) {
-    Assets().AddText("liquid", ShaderAsset(Fx::LiquidKernelSource()));
-    Spawn<Fx::BitonicSortTester>(R"({"BitonicSortTester": {"shader": "liquid"}})");
+    Spawn<Fx::BitonicSortTester>(R"({"BitonicSortTester": {"shader": "effects/liquid.comp"}})");
     RunFor(0.4f);
 
     EXPECT_THAT(Messages(), testing::Contains("is data sorted properly: -1"));

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "effects/liquid/liquid_diagnostics.h"
-#include "effects/liquid/liquid_kernels.h"
 #include "effects/liquid/liquid_simulation_component.h"
 #include "effects/register_types.h"
 #include "engine/core/screen.h"
@@ -110,30 +109,13 @@ public:
     std::vector<std::string> dispatches;
 };
 
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '\n') {
-            escaped += "\\n";
-        } else {
-            if (c == '"' || c == '\\') escaped += '\\';
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 class LiquidTest : public Testing::LevelTest {
 protected:
-    LiquidTest() : LevelTest(RegisterEffectTypes) {
-        Assets().AddText("liquid",
-                         fmt::format(R"({{"type": "ComputeShader", "source": "{}"}})", Escaped(LiquidKernelSource())));
-        World::Provide<IComputeDevice>(device);
-    }
+    LiquidTest() : LevelTest(RegisterEffectTypes) { World::Provide<IComputeDevice>(device); }
 
     LiquidSimulationData& Start(std::string_view settings = "") {
         Play(fmt::format(R"({{"water": {{"type": "LiquidSimulationComponent",
-            "shaderControl": {{"shader": "liquid"}}{}}}}})",
+            "shaderControl": {{"shader": "effects/liquid.comp"}}{}}}}})",
                          settings));
         return Placed<LiquidSimulationData>();
     }
