@@ -1,13 +1,14 @@
 #include "components/bodies/rope_2d_component.h"
 #include "components/joints/hinge_joint_component.h"
 #include "components/platforms/polygon_component.h"
-#include "components/register_types.h"
 #include "components/tiles/tilemap_component.h"
 #include "effects/bands/elastic_band.h"
+#include "effects/bands/skinned_procedural.h"
 #include "engine/assets/scene_load.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "level/player/level_player.h"
+#include "samples/register_types.h"
 #include "support/level_test.h"
 
 namespace Korvel::Core::Components {
@@ -15,7 +16,7 @@ namespace {
 
 class WorldsSampleTest : public Testing::WorldTest {
 protected:
-    WorldsSampleTest() : WorldTest(RegisterComponentTypes) {}
+    WorldsSampleTest() : WorldTest(RegisterSampleTypes) {}
 };
 
 TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoverAndBand) {
@@ -41,6 +42,7 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoverAndBand) {
     EXPECT_GT(sections[1]->mesh->Data().positions.size(), 20u);
     const Ref<Fx::ElasticBand> band = Scene::FindComponent<Fx::ElasticBand>();
     EXPECT_EQ(band->Data()->EndPoint(), Vector2(6, 4));
+    EXPECT_GT(band->Graphics->Skin().Width(), 0);  // the strip shows
 }
 
 }  // namespace
