@@ -8,6 +8,7 @@
 #include "devtools/register_types.h"
 #include "effects/liquid/liquid_diagnostics.h"
 #include "effects/liquid/liquid_simulation_component.h"
+#include "engine/assets/scene_load.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -61,6 +62,19 @@ void CSMain() { imageStore(Result, ivec2(gl_GlobalInvocationID.xy), vec4(float(g
     EXPECT_EQ(shown.GetPixel(0, 3), Color(0, 0, 1, 1));
     EXPECT_EQ(shown.GetPixel(15, 3), Color(1, 0, 1, 1));
     EXPECT_EQ(harness->RenderTexture()->Format(), TextureFormat::RgbaFloat);
+}
+
+TEST_F(OnDevice, TheHarnessSceneShowsItsKernelsPicture) {
+    LoadScene("samples/devtools/harnesses");
+    Step();
+
+    const Ref<ShaderTest> harness = Scene::FindComponent<ShaderTest>();
+    ASSERT_TRUE(harness);
+    const Texture& shown = *harness->GetComponent<MeshRenderer>()->GetMaterial()->texture;
+    ASSERT_EQ(shown.Size(), Vector2Int(64, 64));
+    EXPECT_EQ(shown.GetPixel(0, 0), Color(0, 0, 1, 1));
+    EXPECT_EQ(shown.GetPixel(63, 0), Color(1, 0, 0, 1));
+    EXPECT_EQ(shown.GetPixel(0, 63), Color(0, 1, 1, 1));
 }
 
 TEST_F(OnDevice, TheShaderHarnessWithoutItsKernelSaysSo) {
