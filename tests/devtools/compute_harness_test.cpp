@@ -6,7 +6,7 @@
 
 #include "devtools/harness/shader_test.h"
 #include "devtools/register_types.h"
-#include "effects/liquid/liquid_kernels.h"
+#include "effects/liquid/liquid_diagnostics.h"
 #include "effects/liquid/liquid_simulation_component.h"
 #include "engine/assets/scene_load.h"
 #include "engine/core/world.h"
@@ -35,13 +35,16 @@ std::string ShaderAsset(const std::string& source) {
     return fmt::format(R"({{"type": "ComputeShader", "source": "{}"}})", escaped);
 }
 
-class OnDevice : public Testing::LevelTest {
+/// Comes first among the fixture's bases, so that the context outlives everything the world holds on the device.
+struct OffscreenContext {
+    Host::Window window = Host::Window::Offscreen({8, 8});
+};
+
+class OnDevice : public OffscreenContext, public Testing::LevelTest {
 protected:
     OnDevice() : LevelTest(RegisterDevtoolsTypes) {
         World::Provide<IComputeDevice>(std::make_shared<Host::Gl::ComputeDevice>());
     }
-
-    Host::Window window = Host::Window::Offscreen({8, 8});
 };
 
 TEST_F(OnDevice, TheShaderHarnessShowsWhatItsKernelDraws) {
@@ -83,8 +86,7 @@ TEST_F(OnDevice, TheShaderHarnessWithoutItsKernelSaysSo) {
 }
 
 TEST_F(OnDevice, TheLiquidFallsAndSettlesInsideItsWalls) {
-    Assets().AddText("liquid", ShaderAsset(Fx::LiquidKernelSource()));
-    Play(R"({"water": {"type": "LiquidSimulationComponent", "shaderControl": {"shader": "liquid"},
+    Play(R"({"water": {"type": "LiquidSimulationComponent", "shaderControl": {"shader": "effects/liquid.comp"},
         "simulationResolution": {"x": 64, "y": 64}, "initialParticleCount": 200,
         "walls": [{"points": [[-1.2, -1.2], [1.2, -1.2], [1.2, 1.2], [-1.2, 1.2]]}]}})");
     auto& liquid = Placed<Fx::LiquidSimulationData>();
@@ -107,6 +109,20 @@ TEST_F(OnDevice, TheLiquidFallsAndSettlesInsideItsWalls) {
     const Texture& shown = *liquid._rendererModule._shownTexture;
     EXPECT_GT(shown.GetPixel(32, 6).a, 0.5f);   // Liquid near the floor,
     EXPECT_EQ(shown.GetPixel(32, 60).a, 0.0f);  // and none near the top.
+}
+
+}  // namespace
+}  // namespace Korvel
+
+namespace Korvel {
+namespace {
+
+TEST_F(OnDevice, TheLiquidsSortKernelSortsManyPairs) {
+    Spawn<Fx::BitonicSortTester>(R"({"BitonicSortTester": {"shader": "effects/liquid.comp"}})");
+    RunFor(0.4f);
+
+    EXPECT_THAT(Messages(), testing::Contains("is data sorted properly: -1"));
+    EXPECT_THAT(Messages(), testing::Contains("backup count after remove sorted data: 0 "));
 }
 
 }  // namespace

@@ -138,5 +138,20 @@ TEST_F(BandTest, ABandFollowsItsObjectAndSnapsBackForTenFrames) {
     EXPECT_EQ(band->Data()->EndPoint(), Vector2(3, 2));
 }
 
+TEST_F(BandTest, BonesBeyondTheLastMassGoOnTheLastMass) {
+    const Ref<ElasticBand> band = Spawn<ElasticBand>(R"({"ElasticBand": {"AnchorPoint": "#Anchor",
+        "setting": {"width": 4, "numberOfSpring": 4, "springConstant": 5}}, "children": {"Anchor": {}}})");
+    band->GetTransform().SetPosition({3, 2, 0});
+    Step(2);
+
+    const std::vector<Vector2>& masses = band->Data()->Points();
+    const auto bones = band->Graphics->Skin().ControlTransforms();
+    ASSERT_EQ(masses.size(), 4u);
+    ASSERT_EQ(bones.size(), 10u);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        EXPECT_EQ(bones[i]->Position().XY(), masses[std::min<std::size_t>(i, 3)]) << i;
+    }
+}
+
 }  // namespace
 }  // namespace Korvel::Fx
