@@ -35,7 +35,7 @@ void NoAdsPopup::Prepare() {
     const float delay = static_cast<float>(analytics->NoAdsOfferNoThanksDelay.Value());
     context->GetRoutineManager().DoAction(Bind(this, [this] { noThanksButtonParent->SetActiveSelf(true); }), delay);
     noThanksButtonParent->buttons.at(0).OnClick.SubscribeOnce(Bind(this, &NoAdsPopup::OnNoThanksButtonClick));
-    if (const Ref<Text> price = rewardedButtonParent->TryGetText(0)) price->SetText(std::string(PriceText));
+    rewardedButtonParent->SetText(0, std::string(PriceText));
 }
 
 void NoAdsPopup::SetButtonsInteractable(bool interactable) const {
