@@ -39,14 +39,18 @@ ShadowMap::ShadowMap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-void ShadowMap::Begin() {
+void ShadowMap::Begin(RectInt texels) {
     StartAfresh(_framebuffer, ShadowMapSize);
+    // A software rasteriser pays for each texel covered, and the map is large.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(texels.x, texels.y, texels.width, texels.height);
     // Keeps surfaces from shadowing themselves.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4.0f);
 }
 
 void ShadowMap::End() {
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glActiveTexture(TextureUnit::ShadowMap);
     glBindTexture(GL_TEXTURE_2D, _depth);

@@ -12,6 +12,13 @@ float SortDistance(const RenderView& view, Vector3 point) {
     return std::isnan(distance) ? 0.0f : distance;
 }
 
+/// Whether the fog hides all of something: past its end, the fog is the very colour of the sky drawn behind, and
+/// see-through things fade out altogether.
+bool IsLostInFog(const RenderView& view, const Bounds& bounds, bool foggy) {
+    if (!foggy || view.background) return false;
+    return Vector3::Distance(bounds.ClosestPoint(view.eye), view.eye) > FullFogDistance(view.atmosphere);
+}
+
 }  // namespace
 
 ViewPainter::ViewPainter(Device& device) : _device(device), _meshPainter(device), _trianglePainter(device) {}
@@ -20,6 +27,8 @@ void ViewPainter::Paint(const RenderView& view, Picture& picture) {
     _casters.clear();
     _solids.clear();
     _layers.clear();
+    _shadowArea.reset();
+    if (view.shadows) _shadowArea.emplace(view);
     for (const MeshDraw& draw : view.draws.Meshes()) Classify(draw, view);
     for (const DrawList::Batch& batch : view.draws.Batches()) {
         _layers.push_back({batch.sort.order, SortDistance(view, batch.sort.center), {}, &batch});
@@ -58,8 +67,10 @@ void ViewPainter::Classify(const MeshDraw& draw, const RenderView& view) {
                         .foggy = view.atmosphere.fog && material.fog};
 
     const bool solid = material.blend == BlendMode::Opaque;
-    if (solid && draw.castShadows && view.MayShowShadowOf(bounds)) _casters.push_back(item);
-    if (!view.frustum.Touches(bounds)) return;
+    if (solid && draw.castShadows && view.MayShowShadowOf(bounds) && _shadowArea->Overlaps(bounds)) {
+        _casters.push_back(item);
+    }
+    if (!view.frustum.Touches(bounds) || IsLostInFog(view, bounds, item.foggy)) return;
     if (solid) {
         _solids.push_back(item);
     } else {
@@ -69,7 +80,7 @@ void ViewPainter::Classify(const MeshDraw& draw, const RenderView& view) {
 
 void ViewPainter::PaintShadowMap() {
     std::ranges::sort(_casters, {}, &MeshItem::ShapeKey);
-    _shadowMap.Begin();
+    _shadowMap.Begin(_shadowArea->Texels());
     _meshPainter.PaintShadows(_casters);
     _shadowMap.End();
 }
