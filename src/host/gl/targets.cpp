@@ -40,10 +40,10 @@ ShadowMap::ShadowMap() {
 }
 
 void ShadowMap::Begin(RectInt texels) {
-    StartAfresh(_framebuffer, ShadowMapSize);
-    // A software rasteriser pays for each texel covered, and the map is large.
+    // A software rasteriser pays for each texel cleared or covered, and the map is large.
     glEnable(GL_SCISSOR_TEST);
     glScissor(texels.x, texels.y, texels.width, texels.height);
+    StartAfresh(_framebuffer, ShadowMapSize);
     // Keeps surfaces from shadowing themselves.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4.0f);

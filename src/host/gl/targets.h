@@ -10,7 +10,7 @@ class ShadowMap {
 public:
     ShadowMap();
 
-    /// Directs drawing here, to the texels given alone, and starts afresh.
+    /// Directs drawing here, to the texels given alone, and starts them afresh; the others keep what they held.
     void Begin(RectInt texels);
     /// Hands the result to the shaders.
     void End();
