@@ -36,6 +36,8 @@ std::optional<Host::RenderStats> Display::Draw() {
     if (shotDue) {
         _surface.Capture().SavePng(_settings.shots / fmt::format("frame-{:06}.png", Time::FrameCount()));
     }
+    // The few frames saved as pictures say nothing of a level's drawing as a whole.
+    if (!_settings.draw) return std::nullopt;
     return stats;
 }
 

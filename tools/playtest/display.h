@@ -17,7 +17,8 @@ public:
 
     explicit Display(const Settings& settings);
 
-    /// Call it in the frame's drawing phase. Gives what the frame asked of the graphics device, if it was drawn.
+    /// Call it in the frame's drawing phase. Gives what the frame asked of the graphics device, if all frames are
+    /// drawn.
     std::optional<Host::RenderStats> Draw();
     /// Shows what was drawn, in a window.
     void Present();
