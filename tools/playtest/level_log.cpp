@@ -22,7 +22,8 @@ namespace Korvel::Playtest {
 namespace {
 
 /// The value below which `share` of the sorted `values` lie.
-double Percentile(std::vector<double> values, double share) {
+template <class T>
+T Percentile(std::vector<T> values, double share) {
     if (values.empty()) return 0;
     const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank), values.end());
@@ -57,23 +58,35 @@ double Tidy(float value) {
 }  // namespace
 
 std::string LevelLine::ToJson() const {
-    return fmt::format(
+    std::string json = fmt::format(
         R"({{"level": {}, "coinsBefore": {}, "coins": {}, "earned": {}, "damage": {}, "fireRate": {}, "range": {}, )"
         R"("gates": {}, "batteries": {}, "mergedLevel": {}, "frames": {}, "loadMs": {:.1f}, "frameMsP50": {:.3f}, )"
-        R"("frameMsP99": {:.3f}, "objects": {}, "rssKb": {}}})",
+        R"("frameMsP99": {:.3f}, "objects": {}, "rssKb": {})",
         level, Tidy(coinsBefore), Tidy(coins), Tidy(earned), Tidy(damage), Tidy(fireRate), Tidy(range), gates,
         batteries, mergedLevel, frames, loadMs, frameMsP50, frameMsP99, objects, rssKb);
+    if (drawing) {
+        json += fmt::format(
+            R"(, "drawCallsMax": {}, "drawCallsP50": {}, "trianglesMax": {}, "trianglesP50": {}, "fps": {:.1f})",
+            drawing->drawCallsMax, drawing->drawCallsP50, drawing->trianglesMax, drawing->trianglesP50, drawing->fps);
+    }
+    return json + "}";
 }
 
-void LevelLog::AfterFrame(Milliseconds spent) {
+void LevelLog::AfterFrame(const FrameRecord& frame) {
     Watch();
     ++_framesSinceProgress;
-    if (const Ref<HyperCasualSetup::UI::MenuManager> flow = View::Flow(); flow && flow->IsBusy()) _loading += spent;
+    if (const Ref<HyperCasualSetup::UI::MenuManager> flow = View::Flow(); flow && flow->IsBusy()) {
+        _loading += frame.work;
+    }
+    if (_player && frame.drawn) {
+        _drawn.push_back(*frame.drawn);
+        _drawnTime += frame.whole;
+    }
     if (_won) return Publish();
     if (!_player) return;
     const Ref<Shooter::GameComponentData> game = Shooter::GameComponent::GetForPlayer(*_player);
     if (!_running && game && game->RunningMode()) OnRunStarted(*game);
-    if (_running) _frameTimes.push_back(spent.count());
+    if (_running) _frameTimes.push_back(frame.work.count());
 }
 
 void LevelLog::Watch() {
@@ -90,6 +103,8 @@ void LevelLog::OnLevelStarted(HyperCasualSetup::BaseLevelPlayer& player) {
     _running = false;
     _won = false;
     _frameTimes.clear();
+    _drawn.clear();
+    _drawnTime = {};
     _framesSinceProgress = 0;
 
     int index = 0;
@@ -130,10 +145,26 @@ void LevelLog::Publish() {
     _line.frameMsP50 = Percentile(_frameTimes, 0.5);
     _line.frameMsP99 = Percentile(_frameTimes, 0.99);
     _line.rssKb = ResidentKilobytes();
+    PublishDrawing();
     std::fputs((_line.ToJson() + "\n").c_str(), stdout);
     std::fflush(stdout);
     ++_finished;
     _framesSinceProgress = 0;
+}
+
+void LevelLog::PublishDrawing() {
+    if (_drawn.empty()) return;
+    std::vector<int> calls;
+    std::vector<int> triangles;
+    for (const Host::RenderStats& frame : _drawn) {
+        calls.push_back(frame.drawCalls);
+        triangles.push_back(frame.triangles);
+    }
+    _line.drawing = LevelLine::Drawing{.drawCallsMax = std::ranges::max(calls),
+                                       .drawCallsP50 = Percentile(calls, 0.5),
+                                       .trianglesMax = std::ranges::max(triangles),
+                                       .trianglesP50 = Percentile(triangles, 0.5),
+                                       .fps = static_cast<double>(_drawn.size()) * 1000 / _drawnTime.count()};
 }
 
 }  // namespace Korvel::Playtest

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "host/gl/render_stats.h"
 
 namespace Korvel::HyperCasualSetup {
 class BaseLevelPlayer;
@@ -37,16 +38,35 @@ struct LevelLine {
     double frameMsP99 = 0;
     int objects = 0;
     long rssKb = 0;
+    /// Over the frames from the level's start to its end, when each was drawn on the graphics device.
+    struct Drawing {
+        int drawCallsMax = 0;
+        int drawCallsP50 = 0;
+        int trianglesMax = 0;
+        int trianglesP50 = 0;
+        double fps = 0;  ///< Frames in a second of the wall clock, drawing and presenting included.
+    };
+    std::optional<Drawing> drawing;
+};
+
+/// How one frame went.
+struct FrameRecord {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
+    Milliseconds work;   ///< The game's own, drawing aside.
+    Milliseconds whole;  ///< From its start to its start of the next, drawing and presenting included.
+    std::optional<Host::RenderStats> drawn;
 };
 
 /// Follows the game from level to level, and writes a line for each level won. Told about every frame, it measures
-/// loading as the frames in which the flow was busy, and a level's frames from its start to its end.
+/// loading as the frames in which the flow was busy, a level's frame times over its run, and its drawing over all
+/// of its frames from its start to its end.
 class LevelLog {
 public:
-    using Milliseconds = std::chrono::duration<double, std::milli>;
+    using Milliseconds = FrameRecord::Milliseconds;
 
-    /// Call after each frame, with how long it took to run, drawing aside.
-    void AfterFrame(Milliseconds spent);
+    /// Call after each frame.
+    void AfterFrame(const FrameRecord& frame);
 
     int FinishedLevels() const { return _finished; }
     /// Frames since a level last started or was won.
@@ -60,6 +80,7 @@ private:
     void OnRunStarted(const Shooter::GameComponentData& game);
     void OnLevelWon();
     void Publish();
+    void PublishDrawing();
 
     bool _watching = false;
     Ref<HyperCasualSetup::BaseLevelPlayer> _player;
@@ -68,6 +89,8 @@ private:
     LevelLine _line;
     Milliseconds _loading{};
     std::vector<double> _frameTimes;
+    std::vector<Host::RenderStats> _drawn;
+    Milliseconds _drawnTime{};  ///< The whole time of the frames drawn.
     int _finished = 0;
     int _framesSinceProgress = 0;
 };

@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "playtest/display.h"
 #include "playtest/level_log.h"
-#include "playtest/photographer.h"
 #include "playtest/players.h"
 #include "playtest/view.h"
 
@@ -49,11 +49,6 @@ private:
     Log::Subscription _subscription;
 };
 
-bool IsShotDue(const Settings& settings) {
-    const int frame = Time::FrameCount();
-    return frame == settings.frames || (settings.shotEvery > 0 && frame % settings.shotEvery == 0);
-}
-
 bool IsDone(const Settings& settings, const LevelLog& log) {
     return (settings.frames > 0 && Time::FrameCount() >= settings.frames) ||
            (settings.levels > 0 && log.FinishedLevels() >= settings.levels);
@@ -62,8 +57,8 @@ bool IsDone(const Settings& settings, const LevelLog& log) {
 }  // namespace
 
 std::optional<std::string> Play(const Settings& settings) {
-    std::optional<Photographer> photographer;
-    if (!settings.shots.empty()) photographer.emplace(settings.shots, settings.game.size);
+    std::optional<Display> display;
+    if (Display::IsWanted(settings)) display.emplace(settings);
     ErrorWatch errors;
     LevelLog log;
     const std::unique_ptr<ScriptedPlayer> player = MakePlayer(settings.player, settings.seed);
@@ -73,15 +68,16 @@ std::optional<std::string> Play(const Settings& settings) {
         errors.Watch();
         Random::Seed(settings.seed);
         World::Get<Clock>().SetWallTime(StartDate);
-        Stopwatch::duration drawing{};
+        FrameRecord frame;
         World::On(FramePhase::Drawing, Unbound([&] {
-                      if (!photographer || !IsShotDue(settings)) return;
+                      if (!display) return;
                       const Stopwatch::time_point start = Stopwatch::now();
-                      photographer->Shoot();
-                      drawing += Stopwatch::now() - start;
+                      frame.drawn = display->Draw();
+                      frame.work -= Stopwatch::now() - start;
                   }));
 
         runtime.Start();
+        Stopwatch::time_point frameStart = Stopwatch::now();
         while (!IsDone(settings, log) && !runtime.IsQuitRequested()) {
             if (log.FramesSinceProgress() > StallSeconds * settings.fps && View::Flow()) {
                 stall = fmt::format("The game made no progress for {} s of game time, in level {}.", StallSeconds,
@@ -89,10 +85,14 @@ std::optional<std::string> Play(const Settings& settings) {
                 break;
             }
             player->Act();
-            drawing = {};
-            const Stopwatch::time_point start = Stopwatch::now();
+            frame = {};
+            const Stopwatch::time_point stepStart = Stopwatch::now();
             runtime.Step(1.0f / static_cast<float>(settings.fps));
-            log.AfterFrame(Stopwatch::now() - start - drawing);
+            frame.work += Stopwatch::now() - stepStart;
+            if (display) display->Present();
+            const Stopwatch::time_point frameEnd = Stopwatch::now();
+            frame.whole = frameEnd - std::exchange(frameStart, frameEnd);
+            log.AfterFrame(frame);
         }
     }
     if (std::optional<std::string> verdict = errors.Verdict()) return verdict;

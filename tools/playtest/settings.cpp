@@ -16,9 +16,10 @@ PlayerKind PlayerNamed(const std::string& name) {
 
 std::optional<int> Settings::Parse(int argc, const char* const* argv) {
     constexpr const char* Description =
-        "Plays Zorvex with no window, on a driven clock, as fast as it can, and prints a JSON line for each finished\n"
-        "level. Fails if an error is logged or the game stops making progress. Without --data-dir it starts from a\n"
-        "fresh save.";
+        "Plays Zorvex on a driven clock, as fast as it can, and prints a JSON line for each finished level. Fails if\n"
+        "an error is logged or the game stops making progress. Without --data-dir it starts from a fresh save.\n"
+        "With --draw it draws every frame in a window of --size, off-screen with SDL_VIDEODRIVER=offscreen, and\n"
+        "adds the draw calls, triangles and frames per second of the real renderer to each line.";
     return game.Parse(argc, argv, Description, [this](CLI::App& command) {
         const auto positive = CLI::Range(1, std::numeric_limits<int>::max()).description("");
         CLI::Option* frameLimit =
@@ -33,6 +34,7 @@ std::optional<int> Settings::Parse(int argc, const char* const* argv) {
             ->default_str("greedy");
         command.add_option("--seed", seed, "Of the game's random numbers, and the monkey's")->capture_default_str();
         command.add_option("--fps", fps, "Frames per second of game time")->check(positive)->capture_default_str();
+        command.add_flag("--draw", draw, "Draw every frame in a window, and report what drawing took");
         CLI::Option* folder =
             command.add_option("--shots", shots, "Save the last frame here as a PNG")->type_name("DIR");
         command.add_option("--shot-every", shotEvery, "Also save one frame in this many")

@@ -23,7 +23,8 @@ struct Settings {
     PlayerKind player = PlayerKind::Greedy;
     std::int64_t seed = 1;
     int fps = 60;
-    std::filesystem::path shots;  ///< If empty, nothing is drawn.
+    bool draw = false;            ///< Every frame, in a window; else only the frames that are saved.
+    std::filesystem::path shots;  ///< If empty, no frame is saved.
     int shotEvery = 0;            ///< If 0, only the last frame is.
 };
 

@@ -1,7 +1,6 @@
 #include "host/gl/anti_aliasing.h"
 
 #include <string_view>
-#include <thread>
 
 #include <GLES3/gl31.h>
 
@@ -9,8 +8,7 @@ namespace Korvel::Host {
 
 AntiAliasing AffordableAntiAliasing() {
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool slow = device.starts_with("llvmpipe") && std::thread::hardware_concurrency() < 8;
-    return slow ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample;
+    return device.starts_with("llvmpipe") ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample;
 }
 
 }  // namespace Korvel::Host

@@ -41,7 +41,7 @@ ViewUniforms UniformsOf(const RenderView& view) {
         .skyBottom = view.background.value_or(air.skyBottom),
         .skySteepness = 1.0f / std::sin(std::clamp(air.skySpread, 0.1f, 90.0f) * Math::Deg2Rad),
         .fogStart = air.fogStart,
-        .fogRate = 1.0f / std::max(air.fogEnd - air.fogStart, 0.001f),
+        .fogRate = 1.0f / (FullFogDistance(air) - air.fogStart),
     };
     if (view.shadows) {
         const Matrix4x4 clipToTexture = Matrix4x4::TRS(Vector3::One() * 0.5f, {}, Vector3::One() * 0.5f);
@@ -82,6 +82,10 @@ Program::Stage StageOf(GLenum kind, Shader shader, ShaderFeatures features) {
 }
 
 }  // namespace
+
+float FullFogDistance(const Atmosphere& air) {
+    return air.fogStart + std::max(air.fogEnd - air.fogStart, 0.001f);
+}
 
 void Shaders::Use(Shader shader, ShaderFeatures features) {
     auto found = _programs.find({shader, features});

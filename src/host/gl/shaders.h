@@ -6,8 +6,9 @@
 #include "host/gl/program.h"
 
 namespace Korvel {
+struct Atmosphere;
 struct RenderView;
-}
+}  // namespace Korvel
 
 namespace Korvel::Host::Gl {
 
@@ -35,6 +36,9 @@ inline constexpr GLint Additive = 0, Emission = 1, Gloss = 2;
 namespace TextureUnit {
 inline constexpr GLenum Main = GL_TEXTURE0, ShadowMap = GL_TEXTURE1;
 }
+
+/// How far from the camera the fog hides everything behind the colour of the sky.
+float FullFogDistance(const Atmosphere& air);
 
 /// The built-in shaders, compiled on first use, and the uniforms that all of them share.
 class Shaders {

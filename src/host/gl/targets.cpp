@@ -39,7 +39,10 @@ ShadowMap::ShadowMap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-void ShadowMap::Begin() {
+void ShadowMap::Begin(RectInt texels) {
+    // A software rasteriser pays for each texel cleared or covered, and the map is large.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(texels.x, texels.y, texels.width, texels.height);
     StartAfresh(_framebuffer, ShadowMapSize);
     // Keeps surfaces from shadowing themselves.
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -47,6 +50,7 @@ void ShadowMap::Begin() {
 }
 
 void ShadowMap::End() {
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glActiveTexture(TextureUnit::ShadowMap);
     glBindTexture(GL_TEXTURE_2D, _depth);

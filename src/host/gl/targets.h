@@ -10,8 +10,8 @@ class ShadowMap {
 public:
     ShadowMap();
 
-    /// Directs drawing here, and starts afresh.
-    void Begin();
+    /// Directs drawing here, to the texels given alone, and starts them afresh; the others keep what they held.
+    void Begin(RectInt texels);
     /// Hands the result to the shaders.
     void End();
 

@@ -12,6 +12,22 @@ float SortDistance(const RenderView& view, Vector3 point) {
     return std::isnan(distance) ? 0.0f : distance;
 }
 
+/// How near to the eye and how far from it any point of a box may be.
+struct Reach {
+    Reach(const RenderView& view, const Bounds& bounds)
+        : nearest(Vector3::Distance(bounds.ClosestPoint(view.eye), view.eye)),
+          farthest(Vector3::Distance(bounds.center, view.eye) + bounds.extents.Magnitude()) {}
+
+    float nearest;
+    float farthest;
+};
+
+/// Whether the fog hides all of something: past its end, the fog is the very colour of the sky drawn behind, and
+/// see-through things fade out altogether.
+bool IsLostInFog(const RenderView& view, Reach reach, bool foggy) {
+    return foggy && !view.background && reach.nearest > FullFogDistance(view.atmosphere);
+}
+
 }  // namespace
 
 ViewPainter::ViewPainter(Device& device) : _device(device), _meshPainter(device), _trianglePainter(device) {}
@@ -20,6 +36,8 @@ void ViewPainter::Paint(const RenderView& view, Picture& picture) {
     _casters.clear();
     _solids.clear();
     _layers.clear();
+    _shadowArea.reset();
+    if (view.shadows) _shadowArea.emplace(view);
     for (const MeshDraw& draw : view.draws.Meshes()) Classify(draw, view);
     for (const DrawList::Batch& batch : view.draws.Batches()) {
         _layers.push_back({batch.sort.order, SortDistance(view, batch.sort.center), {}, &batch});
@@ -48,18 +66,24 @@ void ViewPainter::Classify(const MeshDraw& draw, const RenderView& view) {
     if (!draw.mesh) return;
     const Material& material = draw.material ? *draw.material : _plainMaterial;
     const Bounds bounds = draw.mesh->GetBounds().Transformed(draw.localToWorld);
+    const Reach reach(view, bounds);
+    // Shadows fade out by their distance, and the fog starts at its own: a software rasteriser pays on every pixel
+    // for the shading of either, even where it comes to nothing.
     const MeshItem item{.draw = &draw,
                         .mesh = draw.mesh.Get(),
                         .material = &material,
                         .texture = (draw.appearance.texture ? draw.appearance.texture : material.texture).Get(),
                         .distance = SortDistance(view, bounds.center),
                         .mirrored = draw.localToWorld.Determinant() < 0.0f,
-                        .shadowed = view.shadows && draw.receiveShadows && material.lit,
-                        .foggy = view.atmosphere.fog && material.fog};
+                        .shadowed = view.shadows && draw.receiveShadows && material.lit &&
+                                    reach.nearest < view.atmosphere.shadowDistance,
+                        .foggy = view.atmosphere.fog && material.fog && reach.farthest > view.atmosphere.fogStart};
 
     const bool solid = material.blend == BlendMode::Opaque;
-    if (solid && draw.castShadows && view.MayShowShadowOf(bounds)) _casters.push_back(item);
-    if (!view.frustum.Touches(bounds)) return;
+    if (solid && draw.castShadows && view.MayShowShadowOf(bounds) && _shadowArea->Overlaps(bounds)) {
+        _casters.push_back(item);
+    }
+    if (!view.frustum.Touches(bounds) || IsLostInFog(view, reach, item.foggy)) return;
     if (solid) {
         _solids.push_back(item);
     } else {
@@ -69,7 +93,7 @@ void ViewPainter::Classify(const MeshDraw& draw, const RenderView& view) {
 
 void ViewPainter::PaintShadowMap() {
     std::ranges::sort(_casters, {}, &MeshItem::ShapeKey);
-    _shadowMap.Begin();
+    _shadowMap.Begin(_shadowArea->Texels());
     _meshPainter.PaintShadows(_casters);
     _shadowMap.End();
 }

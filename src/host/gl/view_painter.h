@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/gl/mesh_painter.h"
+#include "host/gl/shadow_area.h"
 #include "host/gl/targets.h"
 #include "host/gl/triangle_painter.h"
 
@@ -38,6 +40,7 @@ private:
     ShadowMap _shadowMap;
     const Material _plainMaterial{};
 
+    std::optional<ShadowArea> _shadowArea;  ///< Of the view being painted, if it has shadows.
     // Refilled for each view; members only to keep their memory.
     std::vector<MeshItem> _casters;
     std::vector<MeshItem> _solids;

@@ -126,14 +126,17 @@ TEST_P(FrameRendererTest, FogFadesIntoTheSkyBehind) {
     Spawn(R"({"Environment": {"atmosphere": {"skyTop": "#0000ff", "skyBottom": "#00ff00", "skySpread": 10}}})");
     camera->orthographic = false;
     camera->background.reset();
-    Quad(R"("color": "#ff0000")", {100, 0, 150}, {200, 400, 1});
+    MeshRenderer& wall = Quad(R"("color": "#ff0000")", {100, 0, 150}, {200, 400, 1});
 
-    Draw();
+    const RenderStats hidden = Draw();
 
     for (const float x : {-2.0f, 2.0f}) {
         EXPECT_THAT(At(x, 3), Shows("#0000ff"));
         EXPECT_THAT(At(x, -3), Shows("#00ff00"));
     }
+    // Wholly past the fog's end, it isn't even drawn; a little nearer, it is.
+    wall.GetTransform().SetPosition({100, 0, 100});
+    EXPECT_EQ(Draw().triangles, hidden.triangles + 2);
 }
 
 TEST_P(FrameRendererTest, BlendsByOrderAndThenFromFarToNear) {
