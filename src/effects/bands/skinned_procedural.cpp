@@ -116,6 +116,66 @@ void SkinnedProcedural::RebuildMesh() {
     _skin->localBounds = Bounds::FromCenterSize(Vector3::Zero(), Vector3(2 * total, 2 * total, 0));
 }
 
+namespace {
+
+using InputParams = SkinnedProcedural::InputParams;
+
+/// A piece is a quad of four corners; all but the last also join the next piece with a second quad.
+void AddPieceTriangles(std::vector<int>& triangles, std::size_t piece, std::size_t pieceCount) {
+    const int v = static_cast<int>(4 * piece);
+    const auto at = triangles.begin() + static_cast<std::ptrdiff_t>(12 * piece);
+    const int quad[] = {v, v + 1, v + 2, v + 2, v + 1, v + 3};
+    std::copy(std::begin(quad), std::end(quad), at);
+    if (piece + 1 < pieceCount) {
+        const int joint[] = {v + 2, v + 3, v + 4, v + 4, v + 3, v + 5};
+        std::copy(std::begin(joint), std::end(joint), at + 6);
+    }
+}
+
+/// The corners sit a quarter and three quarters up the piece, across the strip's surface.
+void PlacePieceCorners(MeshData& data, int v, const InputParams& p, float height) {
+    const Vector3 across = p.surfaceNormal;
+    const float e = p.boneWidth * (p.surfaceOffset - 0.5f), b = p.boneWidth * (p.surfaceOffset + 0.5f);
+    const float y0 = p.startY;
+    data.positions[v] = {e * across.x, y0 + 0.25f * height, e * across.z};
+    data.positions[v + 1] = {b * across.x, y0 + 0.25f * height, b * across.z};
+    data.positions[v + 2] = {e * across.x, y0 + 0.75f * height, e * across.z};
+    data.positions[v + 3] = {b * across.x, y0 + 0.75f * height, b * across.z};
+}
+
+/// Moves `uvyStart` on past the piece, so that the texture runs on unbroken.
+void MapPieceTexture(MeshData& data, int v, InputParams& p) {
+    const float f = p.phe * 0.5f / p.textureScale;
+    const float u0 = p.uvyStart;
+    p.uvyStart = u0 + 2 * f;
+    const float half = p.boneWidth * 0.5f / p.textureScale;
+    data.uvs[v] = {p.uvxCenter - half, u0};
+    data.uvs[v + 1] = {p.uvxCenter + half, u0};
+    data.uvs[v + 2] = {p.uvxCenter - half, u0 + f};
+    data.uvs[v + 3] = {p.uvxCenter + half, u0 + f};
+}
+
+/// The lower corners follow the previous bone and this one, the upper ones this bone and the next.
+void WeighPieceCorners(MeshData& data, int v, const InputParams& p) {
+    const float w = p.weightValue < 0.5f ? 1 - p.weightValue : p.weightValue;
+    const BoneWeight lower{{p.bi.previous, p.bi.current, 0, 0}, {w, 1 - w, 0, 0}};
+    const BoneWeight upper{{p.bi.current, p.bi.next, 0, 0}, {w, 1 - w, 0, 0}};
+    data.boneWeights[v] = data.boneWeights[v + 1] = lower;
+    data.boneWeights[v + 2] = data.boneWeights[v + 3] = upper;
+}
+
+/// Stretches the first and last corners out to the strip's very ends, and their texture with them.
+void ReachStripEnds(MeshData& data, std::size_t pieceCount, float textureMargin, float total) {
+    for (const std::size_t k : {std::size_t{0}, std::size_t{1}}) {
+        data.positions[k].y = 0;
+        data.uvs[k].y -= textureMargin;
+        data.positions[4 * pieceCount - 1 - k].y = total;
+        data.uvs[4 * pieceCount - 1 - k].y += textureMargin;
+    }
+}
+
+}  // namespace
+
 float SkinnedProcedural::ReconstructMesh(SkinnedMeshRenderer& skin, int pieceCount,
                                          const std::function<float(int)>& getPieceHeight, InputParams& p, bool useColor,
                                          Color color) {
@@ -136,55 +196,20 @@ float SkinnedProcedural::ReconstructMesh(SkinnedMeshRenderer& skin, int pieceCou
         data.bindPoses[i] = Matrix4x4::Translate({0, -s, 0});
         p.pieceIndex = static_cast<int>(i);
         p.bi.current = static_cast<int>(i);
-        p.bi.next = static_cast<int>(i) + 1;
-        const std::size_t t = 12 * i;
-        const int quad[] = {v, v + 1, v + 2, v + 2, v + 1, v + 3};
-        std::copy(std::begin(quad), std::end(quad), triangles.begin() + static_cast<std::ptrdiff_t>(t));
-        if (i + 1 < n) {
-            const int joint[] = {v + 2, v + 3, v + 4, v + 4, v + 3, v + 5};
-            std::copy(std::begin(joint), std::end(joint), triangles.begin() + static_cast<std::ptrdiff_t>(t + 6));
-        } else {
-            p.bi.next = static_cast<int>(n) - 1;
-        }
+        p.bi.next = i + 1 < n ? static_cast<int>(i) + 1 : static_cast<int>(n) - 1;
+        AddPieceTriangles(triangles, i, n);
 
         const float h = getPieceHeight(static_cast<int>(i));
-        p.phe = h;
-        const Vector3 across = p.surfaceNormal;
-        const float e = p.boneWidth * (p.surfaceOffset - 0.5f), b = p.boneWidth * (p.surfaceOffset + 0.5f);
-        const float y0 = p.startY;
-        data.positions[v] = {e * across.x, y0 + 0.25f * h, e * across.z};
-        data.positions[v + 1] = {b * across.x, y0 + 0.25f * h, b * across.z};
-        data.positions[v + 2] = {e * across.x, y0 + 0.75f * h, e * across.z};
-        data.positions[v + 3] = {b * across.x, y0 + 0.75f * h, b * across.z};
-
+        PlacePieceCorners(data, v, p, h);
         p.phe = h * p.textureHeightMultiplayer;
-        const float f = p.phe * 0.5f / p.textureScale;
-        const float u0 = p.uvyStart;
-        p.uvyStart = u0 + 2 * f;
-        const float half = p.boneWidth * 0.5f / p.textureScale;
-        data.uvs[v] = {p.uvxCenter - half, u0};
-        data.uvs[v + 1] = {p.uvxCenter + half, u0};
-        data.uvs[v + 2] = {p.uvxCenter - half, u0 + f};
-        data.uvs[v + 3] = {p.uvxCenter + half, u0 + f};
-
-        const float w = p.weightValue < 0.5f ? 1 - p.weightValue : p.weightValue;
-        const BoneWeight lower{{p.bi.previous, p.bi.current, 0, 0}, {w, 1 - w, 0, 0}};
-        const BoneWeight upper{{p.bi.current, p.bi.next, 0, 0}, {w, 1 - w, 0, 0}};
-        data.boneWeights[v] = data.boneWeights[v + 1] = lower;
-        data.boneWeights[v + 2] = data.boneWeights[v + 3] = upper;
+        MapPieceTexture(data, v, p);
+        WeighPieceCorners(data, v, p);
 
         p.bi.previous = static_cast<int>(i);
         s += p.phe;
         p.startY = s;
     }
-    if (n > 0) {
-        for (const std::size_t k : {std::size_t{0}, std::size_t{1}}) {
-            data.positions[k].y = 0;
-            data.uvs[k].y -= a;
-            data.positions[4 * n - 1 - k].y = s;
-            data.uvs[4 * n - 1 - k].y += a;
-        }
-    }
+    if (n > 0) ReachStripEnds(data, n, a, s);
     data.subMeshes = {std::move(triangles)};
     if (useColor) data.colors.assign(data.positions.size(), color);
     if (!skin.mesh) throw InvalidOperation("The strip's renderer has no mesh to build into.");

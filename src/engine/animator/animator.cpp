@@ -23,10 +23,6 @@ int Animator::LayerCount() const {
     return static_cast<int>(GetRun().layers.size());
 }
 
-bool Animator::HasState(StateId state, int layer) const {
-    return FindState(state, layer).has_value();
-}
-
 void Animator::Play(StateId state, int layer, std::optional<float> normalizedTime) {
     CrossFadeSeconds(state, 0, layer, normalizedTime);
 }

@@ -25,7 +25,6 @@ public:
     /// Whether it has a controller and its object is shown. States may be played before that, too.
     bool IsInitialized() const;
     int LayerCount() const;
-    bool HasState(StateId state, int layer = AnyLayer) const;
 
     /// Switches to `state` at once. Given no time, it starts from 0, except that a state which is still playing
     /// carries on unless it is authored to restart.
@@ -56,7 +55,6 @@ public:
     void SetBool(StateId parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
     /// Stays set until a transition uses it.
     void SetTrigger(StateId parameter) { SetBool(parameter, true); }
-    void ResetTrigger(StateId parameter) { SetBool(parameter, false); }
 
     Ref<AnimatorController> controller;  ///< Giving it another starts over.
     float speed = 1;                     ///< Multiplies time on every layer.

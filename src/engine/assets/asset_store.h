@@ -24,7 +24,6 @@ public:
     ~AssetStore() override;
 
     TypeRegistry& Types() { return _types; }
-    const std::filesystem::path& Folder() const { return _folder; }
     void SetFolder(std::filesystem::path folder) { _folder = std::move(folder); }
     /// Supplies a text asset from memory, ahead of any file of that path.
     void AddText(const std::string& path, std::string json) { _texts[path] = std::move(json); }

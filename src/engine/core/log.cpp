@@ -56,11 +56,6 @@ Log::Subscription Log::Listen(Listener listener) {
     });
 }
 
-void Log::EchoFrom(LogLevel level) {
-    const std::scoped_lock lock(GetChannel().mutex);
-    GetChannel().echoFrom = level;
-}
-
 void Log::EchoNothing() {
     const std::scoped_lock lock(GetChannel().mutex);
     GetChannel().echoFrom.reset();

@@ -41,8 +41,7 @@ public:
     static void Write(LogLevel level, std::string message);
 
     [[nodiscard]] static Subscription Listen(Listener listener);
-    /// Entries of this level and above also go to standard error; warnings by default.
-    static void EchoFrom(LogLevel level);
+    /// Warnings and errors also go to standard error; this stops that until the next world comes.
     static void EchoNothing();
 
     Log();

@@ -202,16 +202,8 @@ std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);
 }
 
-std::optional<std::int64_t> ParseInt64(std::string_view text) {
-    return Parse<std::int64_t>(text);
-}
-
 std::optional<float> ParseFloat(std::string_view text) {
     return Parse<float>(text);
-}
-
-std::optional<double> ParseDouble(std::string_view text) {
-    return Parse<double>(text);
 }
 
 std::string_view Trim(std::string_view text) {

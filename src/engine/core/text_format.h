@@ -59,9 +59,7 @@ std::string Format(std::string_view format, const Args&... arguments) {
 
 // The whole text must be a number that fits, but for blanks around it and a leading plus.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
 
 std::string_view Trim(std::string_view text);
 

@@ -73,14 +73,9 @@ void Rasterize(rcContext& context, const NavMeshBuildSource& source, const rcCon
     rcRasterizeTriangles(&context, corners.data(), areas.data(), static_cast<int>(count), solid, config.walkableClimb);
 }
 
-std::shared_ptr<const NavMeshData::Tile> Bake(const NavMeshBuildSettings& settings,
-                                              std::span<const NavMeshBuildSource> sources, const Bounds& bounds) {
-    auto tile = std::make_shared<NavMeshData::Tile>();
-    rcContext context(false);
-    const rcConfig config = ConfigFor(settings, bounds);
-    if (config.width <= 0 || config.height <= 0) return tile;
-
-    Stages stages;
+/// Voxelises the sources and traces the walkable surface into polygons with their detail meshes.
+void BuildPolygons(rcContext& context, const rcConfig& config, std::span<const NavMeshBuildSource> sources,
+                   Stages& stages) {
     if (!rcCreateHeightfield(&context, *stages.solid, config.width, config.height, config.bmin, config.bmax, config.cs,
                              config.ch))
         throw std::runtime_error("The navigation bake ran out of memory");
@@ -100,15 +95,14 @@ std::shared_ptr<const NavMeshData::Tile> Bake(const NavMeshBuildSettings& settin
         !rcBuildPolyMeshDetail(&context, *stages.polygons, *stages.compact, config.detailSampleDist,
                                config.detailSampleMaxError, *stages.detail))
         throw std::runtime_error("The navigation bake failed");
+}
 
-    rcPolyMesh& polygons = *stages.polygons;
-    if (polygons.npolys == 0) return tile;
+/// Packs the traced polygons into the bytes of one query tile.
+std::vector<unsigned char> TileBytes(const Stages& stages, const NavMeshBuildSettings& settings,
+                                     const rcConfig& config) {
+    const rcPolyMesh& polygons = *stages.polygons;
     // Queries filter by area themselves, so every polygon carries the same flag.
     std::vector<unsigned short> flags(static_cast<std::size_t>(polygons.npolys), 1);
-    for (int i = 0; i < polygons.npolys; ++i) {
-        polygons.areas[i] = static_cast<unsigned char>(polygons.areas[i] - 1);
-        ++tile->polygonsByArea[polygons.areas[i]];
-    }
 
     dtNavMeshCreateParams params{};
     params.verts = polygons.verts;
@@ -136,8 +130,27 @@ std::shared_ptr<const NavMeshData::Tile> Bake(const NavMeshBuildSettings& settin
     int size = 0;
     if (!dtCreateNavMeshData(&params, &bytes, &size))
         throw std::runtime_error("The navigation mesh has too many parts");
-    tile->bytes.assign(bytes, bytes + size);
+    std::vector<unsigned char> tileBytes(bytes, bytes + size);
     dtFree(bytes);
+    return tileBytes;
+}
+
+std::shared_ptr<const NavMeshData::Tile> Bake(const NavMeshBuildSettings& settings,
+                                              std::span<const NavMeshBuildSource> sources, const Bounds& bounds) {
+    auto tile = std::make_shared<NavMeshData::Tile>();
+    rcContext context(false);
+    const rcConfig config = ConfigFor(settings, bounds);
+    if (config.width <= 0 || config.height <= 0) return tile;
+
+    Stages stages;
+    BuildPolygons(context, config, sources, stages);
+    rcPolyMesh& polygons = *stages.polygons;
+    if (polygons.npolys == 0) return tile;
+    for (int i = 0; i < polygons.npolys; ++i) {
+        polygons.areas[i] = static_cast<unsigned char>(polygons.areas[i] - 1);
+        ++tile->polygonsByArea[polygons.areas[i]];
+    }
+    tile->bytes = TileBytes(stages, settings, config);
     return tile;
 }
 

@@ -30,13 +30,6 @@ Ref<RigidBody> Collider::Body() const {
     return GetSceneObject().GetComponentInParent<RigidBody>();
 }
 
-Bounds Collider::WorldBounds() const {
-    const Pose pose = GeometryPose();
-    const std::optional<Geometry> geometry = PresentGeometry();
-    if (!geometry) return {pose.position, {}};
-    return BoundsOf(*geometry).Transformed(Matrix4x4::TRS(pose.position, pose.rotation, Vector3::One()));
-}
-
 Vector3 Collider::ClosestPoint(Vector3 point) const {
     const std::optional<Geometry> geometry = PresentGeometry();
     return geometry ? ClosestPointOf(*geometry, GeometryPose(), point) : GeometryPose().position;

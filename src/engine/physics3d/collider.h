@@ -21,7 +21,6 @@ public:
     /// The nearest body at or above its object; absent for a static collider.
     Ref<RigidBody> Body() const;
 
-    Bounds WorldBounds() const;
     /// `point` itself when it is inside.
     Vector3 ClosestPoint(Vector3 point) const;
     /// Adds its surface in world space, three corners for each triangle, clockwise seen from outside.
@@ -79,7 +78,6 @@ public:
     void SetRadius(float radius) { Change(_radius, radius); }
     /// From tip to tip.
     float Height() const { return _height; }
-    void SetHeight(float height) { Change(_height, height); }
     void SetAxis(Axis axis) { Change(_axis, axis); }
 
     std::optional<Geometry> GeometryAt(Vector3 scale) const override;

@@ -44,10 +44,6 @@ float Camera::ShownFieldOfView() const {
     return 2.0f * std::atan(std::tan(fieldOfView * 0.5f * Math::Deg2Rad) * Widening()) * Math::Rad2Deg;
 }
 
-float Camera::ShownOrthographicSize() const {
-    return orthographicSize * Widening();
-}
-
 Matrix4x4 Camera::WorldToCamera() const {
     return Matrix4x4::Rotate(GetTransform().Rotation()).Transposed() * Matrix4x4::Translate(-GetTransform().Position());
 }

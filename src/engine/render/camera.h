@@ -30,9 +30,8 @@ public:
 
     Vector2 PixelSize() const;
     float Aspect() const;
-    /// `fieldOfView` and `orthographicSize` as they show, after `designAspect` has had its say.
+    /// `fieldOfView` as it shows, after `designAspect` has had its say.
     float ShownFieldOfView() const;
-    float ShownOrthographicSize() const;
     /// Half the width and height of what it shows at a depth.
     Vector2 HalfSizeAt(float depth) const;
 

@@ -59,14 +59,7 @@ bool MeshData::HasValidIndices() const {
 }
 
 Bounds MeshData::CalculateBounds() const {
-    if (positions.empty()) return {};
-    Vector3 min = positions.front();
-    Vector3 max = min;
-    for (const Vector3 position : positions) {
-        min = Vector3::Min(min, position);
-        max = Vector3::Max(max, position);
-    }
-    return Bounds::FromMinMax(min, max);
+    return Bounds::Around(positions);
 }
 
 void MeshData::Clear() {

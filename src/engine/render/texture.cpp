@@ -49,13 +49,6 @@ std::span<std::uint8_t> Texture::EditBytes() {
     return _bytes;
 }
 
-void Texture::Resize(int width, int height) {
-    _size = Texture(width, height).Size();
-    _file.clear();
-    _bytes.clear();
-    ++_version;
-}
-
 Color Texture::GetPixel(int x, int y) const {
     const auto pixel = static_cast<std::size_t>(Place(y, _size.y, wrap)) * _size.x + Place(x, _size.x, wrap);
     const std::uint8_t* bytes = &Bytes()[pixel * BytesPerPixel()];
@@ -75,10 +68,6 @@ void Texture::SetPixels(std::span<const Color> colors) {
                    ? std::copy_n(&pixel.a, 1, next)
                    : std::ranges::copy(std::array{pixel.r, pixel.g, pixel.b, pixel.a}, next).out;
     }
-}
-
-void Texture::Fill(Color color) {
-    SetPixels(std::vector(PixelCount(), color));
 }
 
 void Texture::CheckSize() const {

@@ -50,14 +50,11 @@ public:
     std::span<const std::uint8_t> Bytes() const;
     /// For changing pixels now; ask again for a later change.
     std::span<std::uint8_t> EditBytes();
-    /// Makes it transparent again, at another size.
-    void Resize(int width, int height);
 
     /// Coordinates outside the picture follow `wrap`.
     Color GetPixel(int x, int y) const;
     /// Takes one colour for each pixel, row by row from the bottom.
     void SetPixels(std::span<const Color> colors);
-    void Fill(Color color);
 
     TextureWrap wrap = TextureWrap::Clamp;
     TextureFilter filter = TextureFilter::Linear;

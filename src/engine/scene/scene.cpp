@@ -31,10 +31,6 @@ Ref<SceneObject> Scene::FindObject(std::string_view name, Search search) {
     return Current().FindFirstObject([&](const SceneObject& object) { return object.Name() == name; }, search);
 }
 
-Ref<SceneObject> Scene::FindWithTag(std::string_view tag, Search search) {
-    return Current().FindFirstObject([&](const SceneObject& object) { return object.HasTag(tag); }, search);
-}
-
 std::vector<Ref<SceneObject>> Scene::Roots() const {
     std::vector<Ref<SceneObject>> roots;
     for (const auto& root : _roots) roots.emplace_back(*root);

@@ -28,7 +28,6 @@ public:
         return found;
     }
     static Ref<SceneObject> FindObject(std::string_view name, Search search = Search::ActiveOnly);
-    static Ref<SceneObject> FindWithTag(std::string_view tag, Search search = Search::ActiveOnly);
 
     std::vector<Ref<SceneObject>> Roots() const;
     /// Hidden ones included.

@@ -46,10 +46,6 @@ void Transform::SetPose(const Pose& pose) {
     SetRotation(pose.rotation);
 }
 
-void Transform::LookAt(Vector3 point, Vector3 up) {
-    SetRotation(Quaternion::LookRotation(point - Position(), up));
-}
-
 Vector3 Transform::InverseTransformVector(Vector3 vector) const {
     if (_parent) vector = _parent->InverseTransformVector(vector);
     return Unscale(_localRotation.Inverse() * vector, _localScale);

@@ -42,7 +42,6 @@ public:
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
-    void LookAt(Vector3 point, Vector3 up = Vector3::Up());
 
     const Matrix4x4& LocalToWorld() const { return Resolved().matrix; }
     Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
@@ -52,7 +51,6 @@ public:
     /// An axis scaled to zero gives 0.
     Vector3 InverseTransformPoint(Vector3 point) const { return InverseTransformVector(point - Position()); }
     Vector3 InverseTransformVector(Vector3 vector) const;
-    Vector3 InverseTransformDirection(Vector3 direction) const { return Rotation().Inverse() * direction; }
 
     /// Changes whenever the world placement may have: remember it to notice moves cheaply.
     std::uint32_t Version() const { return Resolved().version; }

@@ -33,9 +33,21 @@ struct Holder final : Component {
     int size = 0;
 };
 
+/// Takes up a note once its load has finished.
+struct Reader final : Behaviour {
+    static void Describe(Fields<Reader>&) {}
+
+    Task Read(AsyncOperation load) {
+        co_await load.Completion();
+        note = load.Result<Note>();
+    }
+
+    Ref<Note> note;
+};
+
 class AssetStoreTest : public Testing::WorldTest {
 protected:
-    AssetStoreTest() { Assets().Types().Add<Note>("Note").Add<Holder>("Holder"); }
+    AssetStoreTest() { Assets().Types().Add<Note>("Note").Add<Holder>("Holder").Add<Reader>("Reader"); }
 };
 
 TEST_F(AssetStoreTest, ReadsFieldsInlineAssetsAndCycles) {
@@ -110,6 +122,17 @@ TEST_F(AssetStoreTest, CompletionsComeInOrderAndNeverInsideTheCall) {
     EXPECT_THAT(order, ElementsAre(1, 2, 3));
     EXPECT_EQ(load.Status(), OperationStatus::Failed);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing")));
+}
+
+TEST_F(AssetStoreTest, ACoroutineWaitsForALoadToFinish) {
+    Assets().AddText("a", R"({"type": "Note", "mood": "Merry"})");
+    const auto reader = Spawn<Reader>(R"({"Reader": {}})");
+    const AsyncOperation load = Assets().LoadAsync("a");
+    const Coroutine reading = reader->StartCoroutine(reader->Read(load));
+    EXPECT_FALSE(reader->note);
+    Step(2);
+    ASSERT_TRUE(reader->note);
+    EXPECT_EQ(reader->note->mood, Mood::Merry);
 }
 
 }  // namespace

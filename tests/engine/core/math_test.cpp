@@ -1,5 +1,7 @@
 #include "engine/core/math.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/math/formatters.h"
@@ -105,6 +107,14 @@ TEST(Color, ReadsHexAndRoundTripsThroughHsv) {
     }
     EXPECT_EQ(Color::Parse("#FF0000"), Color::Red());
     for (const char* bad : {"", "ff00000", "#ff00", "#gg0000", "#-f0000"}) EXPECT_FALSE(Color::Parse(bad)) << bad;
+}
+
+TEST(Bounds, AroundPointsSpansTheirExtremesAndNothingIsAZeroBoxAtTheOrigin) {
+    const std::vector<Vector3> points{{1, -2, 3}, {-1, 4, 0}, {0, 0, 5}};
+    const Bounds around = Bounds::Around(points);
+    EXPECT_EQ(around.Min(), Vector3(-1, -2, 0));
+    EXPECT_EQ(around.Max(), Vector3(1, 4, 5));
+    EXPECT_EQ(Bounds::Around(std::vector<Vector3>{}), Bounds{});
 }
 
 TEST(Ray, MeetsBoxesAndPlanesOnlyAhead) {

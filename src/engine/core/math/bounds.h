@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/core/math/vector.h"
 
@@ -16,6 +17,23 @@ struct Bounds {
 
     static constexpr Bounds FromCenterSize(Vector3 center, Vector3 size) { return {center, size * 0.5f}; }
     static constexpr Bounds FromMinMax(Vector3 min, Vector3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+    /// The smallest box around the points; a zero box at the origin when there are none.
+    static Bounds Around(std::span<const Vector3> points) {
+        return Around(points, [](Vector3 point) { return point; });
+    }
+    /// The same around the point that `position` reads from each item.
+    template <class Items, class Position>
+    static Bounds Around(const Items& items, Position position) {
+        bool empty = true;
+        Vector3 min, max;
+        for (const auto& item : items) {
+            const Vector3 point = position(item);
+            min = empty ? point : Vector3::Min(min, point);
+            max = empty ? point : Vector3::Max(max, point);
+            empty = false;
+        }
+        return empty ? Bounds{} : FromMinMax(min, max);
+    }
 
     constexpr Vector3 Min() const { return center - extents; }
     constexpr Vector3 Max() const { return center + extents; }

@@ -77,10 +77,6 @@ KeyframeCurve KeyframeCurve::Linear(float startTime, float startValue, float end
     return KeyframeCurve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
 }
 
-KeyframeCurve KeyframeCurve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return KeyframeCurve({{startTime, startValue}, {endTime, endValue}});
-}
-
 void KeyframeCurve::AddKey(const CurveKey& key) {
     _keys.push_back(key);
     SortKeys();

@@ -33,14 +33,11 @@ public:
 
     static KeyframeCurve Constant(float value);
     static KeyframeCurve Linear(float startTime, float startValue, float endTime, float endValue);
-    static KeyframeCurve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     /// In order of time.
     const std::vector<CurveKey>& Keys() const { return _keys; }
     void AddKey(const CurveKey& key);
     bool IsEmpty() const { return _keys.empty(); }
-    /// The time of the last key; 0 without keys.
-    float EndTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
 
     float Evaluate(float time) const;
 

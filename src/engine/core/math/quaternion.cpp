@@ -52,13 +52,6 @@ Vector3 Quaternion::EulerAngles() const {
     return {pitch, ToFullTurn(std::atan2(forward.x, forward.z)), ToFullTurn(std::atan2(right.y, up.y))};
 }
 
-void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
-    const Quaternion unit = Normalized();
-    const float sine = AxisPart(unit).Magnitude();
-    degrees = 2.0f * std::atan2(sine, unit.w) * Math::Rad2Deg;
-    axis = sine > 0.0f ? AxisPart(unit) / sine : Vector3::Right();
-}
-
 Quaternion Quaternion::Inverse() const {
     return FromGlm(glm::conjugate(ToGlm(*this)));
 }

@@ -33,7 +33,6 @@ struct Quaternion {
 
     /// Angles in 0..360 that `Euler` turns back into this rotation.
     Vector3 EulerAngles() const;
-    void ToAngleAxis(float& degrees, Vector3& axis) const;
     Quaternion Inverse() const;
     Quaternion Normalized() const;
 

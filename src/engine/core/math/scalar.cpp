@@ -6,11 +6,6 @@
 
 namespace Korvel::Math {
 
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
-    return current + Sign(target - current) * maxDelta;
-}
-
 float Repeat(float value, float length) {
     if (length == 0.0f) return 0.0f;
     return Clamp(value - std::floor(value / length) * length, 0.0f, length);
@@ -29,20 +24,11 @@ float LerpAngle(float from, float to, float t) {
     return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxDelta ? target : current + Sign(turn) * maxDelta;
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     Vector3 alongX(velocity, 0, 0);
     const float next = Vector3::SmoothDamp({current, 0, 0}, {target, 0, 0}, alongX, smoothTime, maxSpeed, deltaTime).x;
     velocity = alongX.x;
     return next;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 bool Approximately(float a, float b) {

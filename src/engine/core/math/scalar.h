@@ -14,8 +14,6 @@ inline constexpr float Deg2Rad = Pi / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / Pi;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-inline constexpr float MaxFloat = std::numeric_limits<float>::max();
-inline constexpr float SmallestFloat = std::numeric_limits<float>::denorm_min();
 
 /// Unlike `std::clamp`, defined for crossed limits: the lower one is tried first. NaN passes through.
 template <class T>
@@ -50,9 +48,6 @@ constexpr float SmoothStep(float from, float to, float t) {
     return LerpUnclamped(from, to, t * t * (3.0f - 2.0f * t));
 }
 
-/// Steps by at most `maxDelta`, and lands exactly on the target.
-float MoveTowards(float current, float target, float maxDelta);
-
 /// Wraps into 0..length, from below zero too. A length of 0 gives 0.
 float Repeat(float value, float length);
 
@@ -62,12 +57,10 @@ float PingPong(float value, float length);
 /// The shortest turn from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 
 /// One step of a critically damped spring that takes about `smoothTime` seconds to arrive and never overshoots.
 /// The caller keeps `velocity` between steps.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 /// Equal but for rounding: within a millionth of the larger magnitude.
 bool Approximately(float a, float b);

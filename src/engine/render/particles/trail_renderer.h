@@ -15,7 +15,6 @@ class TrailRenderer final : public EffectRenderer {
 public:
     static void Describe(Fields<TrailRenderer>& fields);
 
-    bool IsEmitting() const { return _emitting; }
     /// Once it is off, the ribbon runs out by itself.
     void SetEmitting(bool emitting);
     void Clear();

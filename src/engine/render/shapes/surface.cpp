@@ -31,14 +31,7 @@ constexpr std::array<BoxSide, 6> BoxSides{{{Vector3::Right(), Vector3::Forward()
 }  // namespace
 
 Bounds Surface::CalculateBounds() const {
-    if (vertices.empty()) return {};
-    Vector3 min = vertices.front().position;
-    Vector3 max = min;
-    for (const Vertex& vertex : vertices) {
-        min = Vector3::Min(min, vertex.position);
-        max = Vector3::Max(max, vertex.position);
-    }
-    return Bounds::FromMinMax(min, max);
+    return Bounds::Around(vertices, [](const Vertex& vertex) { return vertex.position; });
 }
 
 void Surface::AddTriangle(int a, int b, int c) {

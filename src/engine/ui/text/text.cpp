@@ -38,10 +38,6 @@ void Text::SetText(std::string text) {
     Invalidate();
 }
 
-void Text::SetFontSize(float size) {
-    if (std::exchange(_fontSize, size) != size) Invalidate();
-}
-
 void Text::Invalidate() {
     _fitted.reset();
     if (IsActiveAndEnabled()) Layout::MarkForRebuild(GetRectTransform());

@@ -19,10 +19,6 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
-    /// The height of an em, in the object's units.
-    float FontSize() const { return _fontSize; }
-    void SetFontSize(float size);
-
     /// The font size after shrinking to fit.
     float ShownFontSize();
     /// What the lines cover, in the object's own space.

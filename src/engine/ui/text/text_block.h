@@ -19,7 +19,6 @@ public:
     /// word that is too long by itself.
     void Wrap(float width, bool splitWords);
     Vector2 Size() const;
-    std::size_t LineCount() const { return _lines.size(); }
 
     /// The largest font size up to `fontSize` at which the text fits in `room`; leaves the lines broken for that size.
     float ShrinkToFit(Vector2 room, float fontSize, bool wrap);

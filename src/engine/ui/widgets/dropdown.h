@@ -21,7 +21,6 @@ public:
     const std::vector<std::string>& Options() const { return _options; }
     /// Also chooses the first, without raising `onValueChanged`.
     void SetOptions(std::vector<std::string> options);
-    int SelectedIndex() const { return _selected; }
     /// An index outside the list chooses its nearest end.
     void Select(int index);
     /// Empty when there are no options.

@@ -18,7 +18,6 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
-    bool HasFocus() const { return _hasFocus; }
 
     Ref<Text> label;
     Ref<SceneObject> placeholder;  ///< Shown while it is empty and has no focus; optional.

@@ -7,6 +7,21 @@
 
 namespace Korvel::Platformer {
 
+namespace {
+
+/// Gives the chosen contact's body, point and normal; with none chosen (-1), nothing and zeros.
+Ref<RigidBody2D> ReportContact(const ContactPoint2DList& contacts, int chosen, Vector2& point, Vector2& normal) {
+    if (chosen < 0) {
+        point = normal = {};
+        return nullptr;
+    }
+    point = contacts[chosen].point;
+    normal = contacts[chosen].normal;
+    return contacts[chosen].body;
+}
+
+}  // namespace
+
 void SurfaceFilter::Describe(Fields<SurfaceFilter>& fields) {
     fields.Add("minWallAngle", &SurfaceFilter::minWallAngle)
         .Add("maxSlopeAngle", &SurfaceFilter::maxSlopeAngle)
@@ -58,13 +73,7 @@ Ref<RigidBody2D> SurfaceFilter::FindHighest(const RigidBody2D& body, Vector2& po
         if (!accept(contacts[index])) continue;
         if (best < 0 || contacts[index].point.y > contacts[best].point.y) best = index;
     }
-    if (best < 0) {
-        point = normal = {};
-        return nullptr;
-    }
-    point = contacts[best].point;
-    normal = contacts[best].normal;
-    return contacts[best].body;
+    return ReportContact(contacts, best, point, normal);
 }
 
 Ref<RigidBody2D> SurfaceFilter::FindCeiling(const RigidBody2D& body, Vector2& point, Vector2& normal) {
@@ -87,13 +96,7 @@ Ref<RigidBody2D> SurfaceFilter::FindGroundOnDirection(const RigidBody2D& body, V
             best = index;
         }
     }
-    if (best < 0) {
-        point = normal = {};
-        return nullptr;
-    }
-    point = contacts[best].point;
-    normal = contacts[best].normal;
-    return contacts[best].body;
+    return ReportContact(contacts, best, point, normal);
 }
 
 bool SurfaceFilter::IsTouchingGround(const RigidBody2D& body) {
