@@ -17,7 +17,7 @@ public:
     TextField() { pressedScale = 1; }
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text);
+    void SetText(const std::string& text);
     bool HasFocus() const { return _hasFocus; }
 
     Ref<Text> label;
