@@ -76,6 +76,7 @@ void SkinnedProcedural::ReConstruct() {
     for (const Ref<Transform>& child : GetTransform().Children()) DestroyImmediately(&child->GetSceneObject());
     _skin = nullptr;
     std::vector<Vector2> points;
+    points.reserve(std::max(_numberOfPieces, 0));
     for (int i = 0; i < _numberOfPieces; ++i) points.push_back({0, _pieceLength * float(i)});
     if (points.size() < 2) {
         pieces.clear();
@@ -117,8 +118,8 @@ void SkinnedProcedural::RebuildMesh() {
 }
 
 float SkinnedProcedural::ReconstructMesh(SkinnedMeshRenderer& skin, int pieceCount,
-                                         const std::function<float(int)>& getPieceHeight, InputParams& p, bool useColor,
-                                         Color color) {
+                                         const std::function<float(int)>& getPieceHeight, InputParams& params,
+                                         bool useColor, Color color) {
     const auto n = static_cast<std::size_t>(std::max(pieceCount, 0));
     MeshData data;
     data.positions.resize(4 * n);
@@ -128,15 +129,15 @@ float SkinnedProcedural::ReconstructMesh(SkinnedMeshRenderer& skin, int pieceCou
     std::vector<int> triangles(12 * n, 0);
     data.bindPoses.resize(n);
 
-    const float a = p.textureHeightMultiplayer * p.pieceLength * 0.25f / p.textureScale;
-    p.uvyStart += a;
+    const float a = params.textureHeightMultiplayer * params.pieceLength * 0.25f / params.textureScale;
+    params.uvyStart += a;
     float s = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const int v = static_cast<int>(4 * i);
         data.bindPoses[i] = Matrix4x4::Translate({0, -s, 0});
-        p.pieceIndex = static_cast<int>(i);
-        p.bi.current = static_cast<int>(i);
-        p.bi.next = static_cast<int>(i) + 1;
+        params.pieceIndex = static_cast<int>(i);
+        params.bi.current = static_cast<int>(i);
+        params.bi.next = static_cast<int>(i) + 1;
         const std::size_t t = 12 * i;
         const int quad[] = {v, v + 1, v + 2, v + 2, v + 1, v + 3};
         std::copy(std::begin(quad), std::end(quad), triangles.begin() + static_cast<std::ptrdiff_t>(t));
@@ -144,38 +145,39 @@ float SkinnedProcedural::ReconstructMesh(SkinnedMeshRenderer& skin, int pieceCou
             const int joint[] = {v + 2, v + 3, v + 4, v + 4, v + 3, v + 5};
             std::copy(std::begin(joint), std::end(joint), triangles.begin() + static_cast<std::ptrdiff_t>(t + 6));
         } else {
-            p.bi.next = static_cast<int>(n) - 1;
+            params.bi.next = static_cast<int>(n) - 1;
         }
 
         const float h = getPieceHeight(static_cast<int>(i));
-        p.phe = h;
-        const Vector3 across = p.surfaceNormal;
-        const float e = p.boneWidth * (p.surfaceOffset - 0.5f), b = p.boneWidth * (p.surfaceOffset + 0.5f);
-        const float y0 = p.startY;
+        params.phe = h;
+        const Vector3 across = params.surfaceNormal;
+        const float e = params.boneWidth * (params.surfaceOffset - 0.5f),
+                    b = params.boneWidth * (params.surfaceOffset + 0.5f);
+        const float y0 = params.startY;
         data.positions[v] = {e * across.x, y0 + 0.25f * h, e * across.z};
         data.positions[v + 1] = {b * across.x, y0 + 0.25f * h, b * across.z};
         data.positions[v + 2] = {e * across.x, y0 + 0.75f * h, e * across.z};
         data.positions[v + 3] = {b * across.x, y0 + 0.75f * h, b * across.z};
 
-        p.phe = h * p.textureHeightMultiplayer;
-        const float f = p.phe * 0.5f / p.textureScale;
-        const float u0 = p.uvyStart;
-        p.uvyStart = u0 + 2 * f;
-        const float half = p.boneWidth * 0.5f / p.textureScale;
-        data.uvs[v] = {p.uvxCenter - half, u0};
-        data.uvs[v + 1] = {p.uvxCenter + half, u0};
-        data.uvs[v + 2] = {p.uvxCenter - half, u0 + f};
-        data.uvs[v + 3] = {p.uvxCenter + half, u0 + f};
+        params.phe = h * params.textureHeightMultiplayer;
+        const float f = params.phe * 0.5f / params.textureScale;
+        const float u0 = params.uvyStart;
+        params.uvyStart = u0 + 2 * f;
+        const float half = params.boneWidth * 0.5f / params.textureScale;
+        data.uvs[v] = {params.uvxCenter - half, u0};
+        data.uvs[v + 1] = {params.uvxCenter + half, u0};
+        data.uvs[v + 2] = {params.uvxCenter - half, u0 + f};
+        data.uvs[v + 3] = {params.uvxCenter + half, u0 + f};
 
-        const float w = p.weightValue < 0.5f ? 1 - p.weightValue : p.weightValue;
-        const BoneWeight lower{{p.bi.previous, p.bi.current, 0, 0}, {w, 1 - w, 0, 0}};
-        const BoneWeight upper{{p.bi.current, p.bi.next, 0, 0}, {w, 1 - w, 0, 0}};
+        const float w = params.weightValue < 0.5f ? 1 - params.weightValue : params.weightValue;
+        const BoneWeight lower{{params.bi.previous, params.bi.current, 0, 0}, {w, 1 - w, 0, 0}};
+        const BoneWeight upper{{params.bi.current, params.bi.next, 0, 0}, {w, 1 - w, 0, 0}};
         data.boneWeights[v] = data.boneWeights[v + 1] = lower;
         data.boneWeights[v + 2] = data.boneWeights[v + 3] = upper;
 
-        p.bi.previous = static_cast<int>(i);
-        s += p.phe;
-        p.startY = s;
+        params.bi.previous = static_cast<int>(i);
+        s += params.phe;
+        params.startY = s;
     }
     if (n > 0) {
         for (const std::size_t k : {std::size_t{0}, std::size_t{1}}) {
