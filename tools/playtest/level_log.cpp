@@ -1,6 +1,7 @@
 #include "playtest/level_log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -24,7 +25,7 @@ namespace {
 /// The value below which `share` of the sorted `values` lie.
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
-    const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto rank = static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank), values.end());
     return values[rank];
 }
