@@ -1,6 +1,7 @@
 #include "app/runtime.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "host/directories.h"
 #include "host/event_pump.h"
 #include "host/frame_pacer.h"
@@ -34,6 +35,7 @@ void PlayInWindow(const Options& options) {
     Runtime runtime(options);
     Host::EventPump events(window);
     World::Provide<IComputeDevice>(std::make_shared<Host::Gl::ComputeDevice>());
+    Screen::SetRefreshRate(window.RefreshRate());
     ConnectIfPresent([] { World::Provide<ISoundDevice>(std::make_shared<Host::Speakers>()); });
     ConnectIfPresent([] { World::Get<Haptics>().device = std::make_shared<Host::Rumble>(); });
     World::On(FramePhase::Drawing, Unbound([&] { renderer.Draw(); }));
@@ -58,7 +60,9 @@ int main(int argc, char** argv) try {
 
     App::Options options;
     if (const auto exitCode = options.Parse(argc, argv, "Run, shoot, charge up.", [](CLI::App&) {})) return *exitCode;
-    if (options.dataDirectory.empty()) options.dataDirectory = Host::UserDataDirectory(App::Title);
+    if (options.dataDirectory.empty()) {
+        options.dataDirectory = options.SceneDataDirectory(Host::UserDataDirectory(App::Title));
+    }
     App::PlayInWindow(options);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

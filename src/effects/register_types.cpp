@@ -8,6 +8,7 @@
 #include "effects/haptics/advanced_haptic_effect.h"
 #include "effects/haptics/basic_haptic_effect.h"
 #include "effects/haptics/transient_vibration_module.h"
+#include "effects/liquid/liquid_diagnostics.h"
 #include "effects/liquid/liquid_simulation_component.h"
 #include "effects/visual/look_at_camera.h"
 #include "effects/visual/mesh_trail.h"
@@ -34,7 +35,9 @@ void RegisterEffectTypes(TypeRegistry& types) {
     types.Add<Fx::SkinnedProcedural>("SkinnedProcedural")
         .Add<Fx::ElasticBand>("ElasticBand")
         .Add<Fx::ElasticBandGraphics>("ElasticBandGraphics");
-    types.Add<Fx::LiquidSimulationComponent>("LiquidSimulationComponent");
+    types.Add<Fx::LiquidSimulationComponent>("LiquidSimulationComponent")
+        .Add<Fx::BitonicSortTester>("BitonicSortTester")
+        .Add<Fx::DebugObject>("DebugObject");
 }
 
 }  // namespace Korvel

@@ -79,6 +79,11 @@ Extent Window::DrawableSize() const {
     return size;
 }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(_window.get(), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
 }

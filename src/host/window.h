@@ -27,6 +27,8 @@ public:
     Extent Size() const;
     /// In pixels, of which a dense display has more.
     Extent DrawableSize() const;
+    /// Frames a second of the display that shows it; 0 when unknown.
+    int RefreshRate() const;
 
     /// Shows what was drawn.
     void Present();

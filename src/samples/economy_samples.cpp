@@ -25,8 +25,8 @@ public:
 protected:
     void OnAttachContent(HyperCasualSetup::AGameContext&) override {
         HyperCasualSetup::UI::FlatShop::ShopElement& element = *GetShopElement();
-        if (const Ref<UI::Text> count = element.TryGetText(0)) count->SetText(TextFormat::Format("x{0}", _pack.count));
-        if (const Ref<UI::Text> price = element.TryGetText(1)) price->SetText(std::to_string(_pack.price));
+        element.SetText(0, TextFormat::Format("x{0}", _pack.count));
+        element.SetText(1, std::to_string(_pack.price));
         if (element.buttons.empty()) return;
         element.buttons[0].OnClick.Clear();
         element.buttons[0].OnClick += Bind(&*Menu(), [this](UI::UIItem&, int) { Buy(); });

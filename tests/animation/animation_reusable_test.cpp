@@ -1,6 +1,8 @@
 #include "animation/animation_reusable.h"
 
+#include "animation/animation_extensions.h"
 #include "animation/register_types.h"
+#include "engine/animator/clip_player.h"
 #include "support/test_world.h"
 
 namespace Korvel {
@@ -54,6 +56,21 @@ TEST_F(AnimationReusableTest, FollowsASchedulerAndLoopsOnlyAfterACompleteStart) 
     EXPECT_TRUE(item->IsActive());
     XAfterTick(0.5f);
     EXPECT_FALSE(item->IsActive());
+}
+
+TEST_F(AnimationReusableTest, AClipPlayedByStateFollowsTheSchedulersClock) {
+    ClipPlayer& player = *item->animation;
+    player.AddClip(*item->startClip);
+    EXPECT_TRUE(Animation::AnimationExtensions::PlayState(player, "missing", actions).IsFinished());
+
+    const ActionManager::Action action =
+        Animation::AnimationExtensions::PlayState(player, item->startClip->Name(), actions);
+    RunFor(1);
+    EXPECT_EQ(X(), 0) << "frozen until the scheduler moves it";
+    EXPECT_EQ(XAfterTick(0.5f), 2);
+    EXPECT_FALSE(action.IsFinished());
+    XAfterTick(0.5f);
+    EXPECT_TRUE(action.IsFinished());
 }
 
 }  // namespace

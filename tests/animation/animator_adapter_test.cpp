@@ -1,3 +1,4 @@
+#include "animation/animation_extensions.h"
 #include "animation/animation_test.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -78,6 +79,20 @@ TEST_F(AnimatorAdapterTest, OutOfViewALoopKeepsTimeButIsNotPosed) {
     EXPECT_EQ(coin->GetTransform().LocalScale().x, 5);
     DestroyImmediately(coin->GetComponent<Renderer>());
     EXPECT_THAT(notices, testing::ElementsAre(true, false));
+}
+
+TEST_F(AnimatorAdapterTest, ASpeedKeyScalesOnlyItsStateAndAFadeShowsItsDestination) {
+    adapter->PlayAnimation(Swing, false)->SetSpeed(3);
+    EXPECT_EQ(animator->GetFloat(StateId("pace")), 3);
+    EXPECT_EQ(animator->speed, 1);
+
+    adapter->PlayAnimation(Walk, true);
+    adapter->PlayAnimation(Hit, false, 0.5f);
+    EXPECT_EQ(AnimationExtensions::GetActiveStateInfo(*animator, 0).id, StateId("hit"));
+    EXPECT_EQ(animator->CurrentState(0).id, StateId("walk"));
+    RunFor(0.3f);
+    EXPECT_EQ(AnimationExtensions::GetActiveStateInfo(*animator, 0).id, StateId("hit"));
+    EXPECT_FALSE(animator->IsInTransition(0));
 }
 
 }  // namespace

@@ -78,5 +78,23 @@ TEST(Options, ASizeMustBeTwoSensibleSides) {
     }
 }
 
+TEST(Options, OnlyTheGameItselfKeepsItsDataInTheUsersFolder) {
+    struct Case {
+        std::string scene;
+        std::filesystem::path folder;
+    };
+    const std::filesystem::path user = "user-data";
+    const std::vector<Case> cases{
+        {Options::GameScene, user},
+        {"samples/economy", user / "scenes" / "samples" / "economy"},
+        {"samples/kits/battle", user / "scenes" / "samples" / "kits" / "battle"},
+        {"../../elsewhere", user / "scenes" / "elsewhere"},
+        {"/elsewhere/./scene", user / "scenes" / "elsewhere" / "scene"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(Options{.scene = each.scene}.SceneDataDirectory(user), each.folder) << each.scene;
+    }
+}
+
 }  // namespace
 }  // namespace Korvel::App

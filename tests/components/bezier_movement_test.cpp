@@ -119,6 +119,16 @@ TEST_F(BezierMovementTest, BodiesComeOnlyFromTheWiringAndOnlyAlongARealPath) {
     EXPECT_EQ(Placed<Data>(2).AddBody(Placed<Data>(2).Bodies()[0].Body(), 0), 1);
 }
 
+TEST_F(BezierMovementTest, AMissingBodyIsCarriedAlongButNeverPlaced) {
+    Data& mover = PlayMover(R"("maxSpeed": 4)");
+    EXPECT_EQ(mover.AddBody(nullptr, 0), 1);
+    Send(mover, Data::ResetToEnd);
+    Send(mover, Data::PlayBackward);
+    RunFor(0.2f);
+    EXPECT_LT(Body(mover).Body()->Position().x, 10);  // the real one moves on beside it
+    EXPECT_TRUE(mover.Bodies().at(1).IsPlaying());
+}
+
 TEST_F(BezierMovementTest, TheDebugPanelSendsInputsAndEndsWithItsLevel) {
     Data& mover = PlayMover(R"("enableDebugButtons": true)");
     const auto panels = Scene::FindComponents<BezierMovementDebugPanel>();

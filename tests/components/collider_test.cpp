@@ -171,6 +171,27 @@ TEST_F(ColliderTest, OneTimeIn3DSilencesEveryBodyItListensTo) {
     EXPECT_THAT(Reports(), ElementsAre(0));
 }
 
+TEST_F(ColliderTest, OneTimeIn2DHearsOneEnterFromAllTheBodiesItListensToUntilSwitchedOnAgain) {
+    Assets().AddText("ball", R"({"RigidBody2D": {}, "CircleCollider2D": {}})");
+    Play(R"({"floor": {"type": "ColliderComponent", "isTrigger": false,
+                       "shape": {"shape": "Rectangle", "points": [0, [20, 1]]}},
+             "ears": {"type": "ColliderComponent", "shape": {"shape": "None"}, "activation": "OneTime",
+                      "connections": ["2 -> high.4", "2 -> low.4", "0 -> probe.0"]},
+             "high": {"type": "PrefabSpawnerComponent", "res": "ball", "position": [0, 6, 0]},
+             "low": {"type": "PrefabSpawnerComponent", "res": "ball", "position": [3, 2, 0]},
+             "probe": {"type": "Probe"}})");
+    RunFor(3);
+    EXPECT_THAT(Reports(), ElementsAre(0));
+
+    // Switched on again, it hears the next landing of either body.
+    Send(Placed<ColliderData>(1), ColliderData::Enable);
+    for (const Ref<RigidBody2D>& ball : Scene::FindComponents<RigidBody2D>()) {
+        ball->SetPosition(ball->Position() + Vector2(0, 4));
+    }
+    RunFor(3);
+    EXPECT_THAT(Reports(), ElementsAre(0, 0));
+}
+
 TEST_F(ColliderTest, DisablingCollisionKeepsTheBodiesItIsGivenApart) {
     Assets().AddText("crate", R"({"RigidBody2D": {"gravityScale": 0}, "BoxCollider2D": {}})");
     Play(R"({"apart": {"type": "DisableCollision", "connections": ["0 -> a.4", "0 -> b.4", "0 -> probe.0"]},

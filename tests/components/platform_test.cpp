@@ -4,6 +4,7 @@
 #include "components/platforms/polygon_utilities.h"
 #include "components/register_types.h"
 #include "components/spawners/prefab_spawner_component.h"
+#include "geometry/paths/bezier_path_3d.h"
 #include "level/model/basic_physical_2d_state.h"
 #include "support/level_test.h"
 #include "support/near.h"
@@ -55,6 +56,20 @@ TEST(PolygonTest, OpenLinesBecomeStripsAndOutlinesAreRoundedThroughTheirCorners)
     EXPECT_EQ(rounded[0].height, 3);
     const std::vector<Polygon> point{Polygon({{{5, 5}}}, 1, false, false, false, 0)};
     EXPECT_EQ(PolygonUtilities::GetSubdividedPolygon(point, 4, 0.3f), point);
+}
+
+TEST(PolygonTest, ASubdivisionCountBelowOneTakesOneCornerASide) {
+    const std::vector<Corner> square = Square().corners;
+    auto path = std::make_shared<BezierPath3D>();
+    for (const Vector3 at : {Vector3(0, 0, 0), Vector3(2, 0, 0), Vector3(2, 2, 0)})
+        path->Points().push_back({.position = at});
+    BezierPlatformComponentData sampled;
+    sampled.bezierData = path;
+    for (const auto& [count, corners] : {std::pair{-3, 4u}, {0, 4u}, {1, 4u}, {2, 8u}}) {
+        EXPECT_EQ(PolygonUtilities::Subdivide(square, count, 0.3f).size(), corners) << count;
+        sampled.subdivisionCount = count;
+        EXPECT_EQ(sampled.GetPolygons().at(0).corners.size(), corners / 2) << count;  // two segments, open
+    }
 }
 
 class PlatformTest : public Testing::LevelTest {
@@ -134,6 +149,23 @@ TEST_F(PlatformTest, SignalsReachTheBodyTheVisualAndTheDataObject) {
     Send(crate, PlatformComponentData::Hide);
     EXPECT_FALSE(crate.GetTransform()->GetSceneObject().IsActiveSelf());
     EXPECT_TRUE(crate.State().Is<Serialization::BasicPhysical2DState>());
+}
+
+TEST_F(PlatformTest, OnlyASetVisualizerIsLoadedWithTheLevel) {
+    struct Case {
+        std::string component;
+        int resources;
+    } cases[] = {
+        {R"({"type": "PlatformOutline"})", 0},
+        {R"({"type": "PlatformOutline", "polygonVisualizer": "flat"})", 1},
+        {R"({"type": "Polygon"})", 0},
+        {R"({"type": "Polygon", "polygonVisualizer": "flat"})", 1},
+    };
+    for (const Case& each : cases) {
+        Play(fmt::format(R"({{"it": {}}})", each.component));
+        EXPECT_EQ(player->AllComponentsOfType<IResourceOwner>().at(0)->ResourceCount(), each.resources)
+            << each.component;
+    }
 }
 
 TEST_F(PlatformTest, TheBasicVisualizerBendsRimNormalsOutwardAndFansInItsMidpointMode) {

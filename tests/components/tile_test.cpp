@@ -81,6 +81,22 @@ TEST(GridInfoTest, EditsFillCellsByNearestIntegers) {
     }
 }
 
+TEST(GridInfoTest, EditsPastTheLastWholeFloatEndAndKeepEveryCell) {
+    constexpr float far = 16'777'216;  // From here on a float no longer steps by one.
+    GridInfo grid;
+    grid.InsertLine({0, far - 2}, {0, far + 4}, 1, {});
+    EXPECT_EQ(grid.Cells().size(), 7u);
+    EXPECT_NE(grid.Find({0, 16'777'217}), nullptr);
+    grid.Clear();
+    grid.InsertLine({far - 2, 0}, {far + 4, 3}, 1, {});
+    EXPECT_EQ(grid.Cells().size(), 7u);
+    grid.Clear();
+    grid.InsertRectangle({0, far - 1}, {1, far + 2}, 1, {});
+    EXPECT_EQ(grid.Cells().size(), 8u);
+    grid.DeleteRectangle({0, far - 1}, {1, far + 2}, {});
+    EXPECT_TRUE(grid.Cells().empty());
+}
+
 TEST(GridInfoTest, PointsBeyondTheIntRangeLandOnItsEdge) {
     GridInfo grid;
     grid.AddToGrid(1e20f, 1, 3, {});

@@ -6,8 +6,9 @@
 
 #include "devtools/harness/shader_test.h"
 #include "devtools/register_types.h"
-#include "effects/liquid/liquid_kernels.h"
+#include "effects/liquid/liquid_diagnostics.h"
 #include "effects/liquid/liquid_simulation_component.h"
+#include "engine/assets/scene_load.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -34,13 +35,16 @@ std::string ShaderAsset(const std::string& source) {
     return fmt::format(R"({{"type": "ComputeShader", "source": "{}"}})", escaped);
 }
 
-class OnDevice : public Testing::LevelTest {
+/// Comes first among the fixture's bases, so that the context outlives everything the world holds on the device.
+struct OffscreenContext {
+    Host::Window window = Host::Window::Offscreen({8, 8});
+};
+
+class OnDevice : public OffscreenContext, public Testing::LevelTest {
 protected:
     OnDevice() : LevelTest(RegisterDevtoolsTypes) {
         World::Provide<IComputeDevice>(std::make_shared<Host::Gl::ComputeDevice>());
     }
-
-    Host::Window window = Host::Window::Offscreen({8, 8});
 };
 
 TEST_F(OnDevice, TheShaderHarnessShowsWhatItsKernelDraws) {
@@ -60,6 +64,19 @@ void CSMain() { imageStore(Result, ivec2(gl_GlobalInvocationID.xy), vec4(float(g
     EXPECT_EQ(harness->RenderTexture()->Format(), TextureFormat::RgbaFloat);
 }
 
+TEST_F(OnDevice, TheHarnessSceneShowsItsKernelsPicture) {
+    LoadScene("samples/devtools/harnesses");
+    Step();
+
+    const Ref<ShaderTest> harness = Scene::FindComponent<ShaderTest>();
+    ASSERT_TRUE(harness);
+    const Texture& shown = *harness->GetComponent<MeshRenderer>()->GetMaterial()->texture;
+    ASSERT_EQ(shown.Size(), Vector2Int(64, 64));
+    EXPECT_EQ(shown.GetPixel(0, 0), Color(0, 0, 1, 1));
+    EXPECT_EQ(shown.GetPixel(63, 0), Color(1, 0, 0, 1));
+    EXPECT_EQ(shown.GetPixel(0, 63), Color(0, 1, 1, 1));
+}
+
 TEST_F(OnDevice, TheShaderHarnessWithoutItsKernelSaysSo) {
     Assets().AddText("other", ShaderAsset("#kernel Other 8 8\nvoid Other() {}\n"));
     Spawn<ShaderTest>(R"({"ShaderTest": {"shader": "other"}})");
@@ -69,8 +86,7 @@ TEST_F(OnDevice, TheShaderHarnessWithoutItsKernelSaysSo) {
 }
 
 TEST_F(OnDevice, TheLiquidFallsAndSettlesInsideItsWalls) {
-    Assets().AddText("liquid", ShaderAsset(Fx::LiquidKernelSource()));
-    Play(R"({"water": {"type": "LiquidSimulationComponent", "shaderControl": {"shader": "liquid"},
+    Play(R"({"water": {"type": "LiquidSimulationComponent", "shaderControl": {"shader": "effects/liquid.comp"},
         "simulationResolution": {"x": 64, "y": 64}, "initialParticleCount": 200,
         "walls": [{"points": [[-1.2, -1.2], [1.2, -1.2], [1.2, 1.2], [-1.2, 1.2]]}]}})");
     auto& liquid = Placed<Fx::LiquidSimulationData>();
@@ -93,6 +109,20 @@ TEST_F(OnDevice, TheLiquidFallsAndSettlesInsideItsWalls) {
     const Texture& shown = *liquid._rendererModule._shownTexture;
     EXPECT_GT(shown.GetPixel(32, 6).a, 0.5f);   // Liquid near the floor,
     EXPECT_EQ(shown.GetPixel(32, 60).a, 0.0f);  // and none near the top.
+}
+
+}  // namespace
+}  // namespace Korvel
+
+namespace Korvel {
+namespace {
+
+TEST_F(OnDevice, TheLiquidsSortKernelSortsManyPairs) {
+    Spawn<Fx::BitonicSortTester>(R"({"BitonicSortTester": {"shader": "effects/liquid.comp"}})");
+    RunFor(0.4f);
+
+    EXPECT_THAT(Messages(), testing::Contains("is data sorted properly: -1"));
+    EXPECT_THAT(Messages(), testing::Contains("backup count after remove sorted data: 0 "));
 }
 
 }  // namespace

@@ -158,9 +158,12 @@ TEST_F(DebugMenuGame, TheGestureOpensTheMenuWhosePagesChangeLevelAndMoney) {
     Press("GoTo");
     EXPECT_EQ(LastOpened(), 2);
     EXPECT_EQ(NextToPlay(), 0);
-    number.SetText("9");
-    Press("GoTo");
-    EXPECT_EQ(LastOpened(), 2);
+    // Past either end, the first step that fails ends the walk, however far the number reaches.
+    for (const char* beyond : {"9", "2147483647", "-2147483648"}) {
+        number.SetText(beyond);
+        Press("GoTo");
+        EXPECT_EQ(LastOpened(), 2) << beyond;
+    }
 
     for (int opening = 0; opening < 3; ++opening) {
         Menu().Hide();

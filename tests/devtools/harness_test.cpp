@@ -53,6 +53,7 @@ TEST_F(Harnesses, TheirSceneReportsTriggersPaintsOnceAndSpinsBothWays) {
 
     const auto& scrambler = *Scene::FindComponent<FPSScrambler>();
     EXPECT_FLOAT_EQ(scrambler.fpsWaveCurve.Evaluate(1.25f), scrambler.fpsWaveCurve.Evaluate(0.25f));
+    EXPECT_THAT(MessagesWith("The shader test shows nothing"), testing::SizeIs(1)) << "This world has no compute.";
 }
 
 TEST_F(Harnesses, TheStripDriverBendsItsStripOnlyOnceItHasTargets) {

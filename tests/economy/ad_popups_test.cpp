@@ -23,13 +23,18 @@ public:
 
 class NoAdsOffers : public Telemetry::Testing::Analytics {
 protected:
-    void BootOffers(std::string_view remote) {
+    /// An offer that closes at once, or in half a second.
+    void BootOffers(std::string_view remote, bool slowClose = false) {
         Korvel::Testing::GameText game;
-        game.contextComponents["NoAdsPopupHandler"] = R"({"noAdsPopup": {
-            "NoAdsPopup": {"rewardedButtonParent": "#Price", "noThanksButtonParent": "#NoThanks"},
-            "children": {"Price": {"UIItem": {"texts": ["#Label"], "buttons": ["#Buy"]},
-                                   "children": {"Label": {"Text": {}}, "Buy": {"Button": {}}}},
-                         "NoThanks": {"UIItem": {"buttons": ["#Decline"]}, "children": {"Decline": {"Button": {}}}}}}})";
+        game.contextComponents["NoAdsPopupHandler"] = fmt::format(R"({{"noAdsPopup": {{
+            "NoAdsPopup": {{"rewardedButtonParent": "#Price", "noThanksButtonParent": "#NoThanks", "animator": ".",
+                            "exitAnim": "{}"}},
+            "Animator": {{"controller": {{"states": {{"open": {{}}, "out": {{"length": 0.5}}}}}}}},
+            "children": {{"Price": {{"UIItem": {{"texts": ["#Label"], "buttons": ["#Buy"]}},
+                                   "children": {{"Label": {{"Text": {{}}}}, "Buy": {{"Button": {{}}}}}}}},
+                         "NoThanks": {{"UIItem": {{"buttons": ["#Decline"]}},
+                                      "children": {{"Decline": {{"Button": {{}}}}}}}}}}}}}})",
+                                                                  slowClose ? "out" : "");
         BootWith(remote, true, game);
         Step();
     }
@@ -75,6 +80,18 @@ TEST_F(NoAdsOffers, WithoutRepeatOnlyTheFirstOpens) {
     Dismiss(20);
     EXPECT_FALSE(OfferShown());
     EXPECT_EQ(services.analytics.EventTypes(), (std::vector<std::string>{"no_ads_click", "no_ads_no"}));
+}
+
+TEST_F(NoAdsOffers, AnOfferTheBusyStackRefusesOpensOnceItCan) {
+    BootOffers(R"({"repeat": "true", "repeat_count": 1})", true);
+    Dismiss(3);
+    RunFor(2.5f);
+    Decline().onClick();
+    ASSERT_EQ(Offer().CurrentState(), BaseMenu::State::Closing);
+    Dismiss(1);
+    RunFor(1);
+    EXPECT_TRUE(OfferShown());
+    EXPECT_EQ(Handler().AdsSinceLastPopup(), 0);
 }
 
 TEST_F(NoAdsOffers, AFirstCountOfZeroNeverOpens) {

@@ -102,6 +102,15 @@ TEST_F(Boxes, ATapWhileACardFliesOnlyLandsIt) {
     EXPECT_EQ(Shown(), std::vector<std::string>{"x2"});
 }
 
+TEST_F(Boxes, ATapBeforeAWaitingCardFliesShowsItAtItsPlace) {
+    ASSERT_TRUE(Open({{.items = {Gems(0, 1)}, .boxType = 0}}, Mode::Slow));
+    Skip();  // The box opens, and its first card waits for the opening delay.
+    EXPECT_TRUE(Shown().empty());
+    Skip();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"x1"});
+    EXPECT_EQ(menu->Visuals()[0]->GetTransform().LocalPosition(), Vector3(0, 0, 0));
+}
+
 TEST_F(Boxes, ASummaryMergesTheItemsOfAllBoxes) {
     ASSERT_TRUE(Open({{.items = {Gems(0, 2)}}, {.items = {Gems(0, 3), Gems(1, 1)}}}, Mode::SlowSingleSummary));
     for (int tap = 0; tap < 6 && menu->CurrentItemState() != ItemState::ShowingAllSummary; ++tap) {

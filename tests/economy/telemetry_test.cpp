@@ -59,6 +59,16 @@ TEST_F(Telemetry, AnAuthoringRunSendsOnlyThePublishersReports) {
     EXPECT_THAT(Messages(), testing::Not(testing::Contains(testing::HasSubstr("telemetry start"))));
 }
 
+TEST_F(Telemetry, ALevelTheSetDoesntKnowIsNumberedByItsIdAndItsFailedReportIsLogged) {
+    Context().levelData =
+        Assets().Load<Core::ALevelSet>(AddText(R"({"type": "LevelSet", "levels": {"3.0": "test/level0"}})"));
+    module.TrackLevel(Player(), true);
+    EXPECT_EQ(services.analytics.levels, std::vector<std::string>{"started 16778240"});
+    EXPECT_TRUE(services.social.events.empty());
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("Exception at telemetry level start: ", testing::HasSubstr("has no level")));
+}
+
 class Attribution : public Testing::Analytics {};
 
 TEST_F(Attribution, LevelsThatAreReachedAreTrackedEachTime) {

@@ -87,6 +87,21 @@ TEST_F(BandTest, ALinearBandIsLaidBetweenItsAnchorsAndItsSpringsPushBothWays) {
         EXPECT_FLOAT_EQ(AElasticBandData::GetDragScale(drag), scale) << drag;
 }
 
+TEST_F(BandTest, ABandMadeFromSeparateValuesDragsAsOneMadeFromSettings) {
+    constexpr float drag = 2500.5f;
+    const Vector3 anchor(4, 0, 0);
+    const ElasticBandSettings settings{.width = 4, .mass = 1, .numberOfSpring = 4, .springConstant = 1, .drag = drag};
+    const auto speedAfterAStep = [](AElasticBandData&& band) {
+        band.Masses()[1].velocity = {1000, 0};
+        band.Update(0.1f);
+        return band.Masses()[1].velocity.x;
+    };
+    EXPECT_EQ(speedAfterAStep(LinearElasticBandData(anchor, 1, 4, 4, 1, 0, drag)),
+              speedAfterAStep(LinearElasticBandData(anchor, settings)));
+    EXPECT_EQ(speedAfterAStep(CircularElasticBandData(anchor, 1, 4, 4, 1, 0, drag)),
+              speedAfterAStep(CircularElasticBandData(anchor, settings)));
+}
+
 TEST_F(BandTest, ABandStepsItsInnerMassesOnly) {
     Physics3D::SetGravity({0, -10, 0});
     LinearElasticBandData band(
@@ -121,6 +136,21 @@ TEST_F(BandTest, ABandFollowsItsObjectAndSnapsBackForTenFrames) {
     EXPECT_FALSE(band->isSnapTriggered);
     Step();
     EXPECT_EQ(band->Data()->EndPoint(), Vector2(3, 2));
+}
+
+TEST_F(BandTest, BonesBeyondTheLastMassGoOnTheLastMass) {
+    const Ref<ElasticBand> band = Spawn<ElasticBand>(R"({"ElasticBand": {"AnchorPoint": "#Anchor",
+        "setting": {"width": 4, "numberOfSpring": 4, "springConstant": 5}}, "children": {"Anchor": {}}})");
+    band->GetTransform().SetPosition({3, 2, 0});
+    Step(2);
+
+    const std::vector<Vector2>& masses = band->Data()->Points();
+    const auto bones = band->Graphics->Skin().ControlTransforms();
+    ASSERT_EQ(masses.size(), 4u);
+    ASSERT_EQ(bones.size(), 10u);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        EXPECT_EQ(bones[i]->Position().XY(), masses[std::min<std::size_t>(i, 3)]) << i;
+    }
 }
 
 }  // namespace

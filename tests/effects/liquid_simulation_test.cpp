@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "effects/liquid/liquid_kernels.h"
+#include "effects/liquid/liquid_diagnostics.h"
 #include "effects/liquid/liquid_simulation_component.h"
 #include "effects/register_types.h"
 #include "engine/core/screen.h"
@@ -109,30 +109,13 @@ public:
     std::vector<std::string> dispatches;
 };
 
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '\n') {
-            escaped += "\\n";
-        } else {
-            if (c == '"' || c == '\\') escaped += '\\';
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 class LiquidTest : public Testing::LevelTest {
 protected:
-    LiquidTest() : LevelTest(RegisterEffectTypes) {
-        Assets().AddText("liquid",
-                         fmt::format(R"({{"type": "ComputeShader", "source": "{}"}})", Escaped(LiquidKernelSource())));
-        World::Provide<IComputeDevice>(device);
-    }
+    LiquidTest() : LevelTest(RegisterEffectTypes) { World::Provide<IComputeDevice>(device); }
 
     LiquidSimulationData& Start(std::string_view settings = "") {
         Play(fmt::format(R"({{"water": {{"type": "LiquidSimulationComponent",
-            "shaderControl": {{"shader": "liquid"}}{}}}}})",
+            "shaderControl": {{"shader": "effects/liquid.comp"}}{}}}}})",
                          settings));
         return Placed<LiquidSimulationData>();
     }
@@ -260,6 +243,49 @@ TEST_F(LiquidTest, LetsGoOfTheDeviceAtTheLevelsEnd) {
 
     EXPECT_TRUE(particles.expired());
     EXPECT_FALSE(liquid.IsRunning());
+    liquid.SpawnParticles(std::vector<Particle>(3));
+    EXPECT_EQ(liquid.ParticleCount(), 256);
+}
+
+}  // namespace
+}  // namespace Korvel::Fx
+
+namespace Korvel::Fx {
+namespace {
+
+class LiquidDiagnostics : public Testing::LevelTest {
+protected:
+    LiquidDiagnostics() : LevelTest(RegisterEffectTypes) {}
+
+    bool Logged(std::string_view message) const { return std::ranges::find(Messages(), message) != Messages().end(); }
+};
+
+TEST_F(LiquidDiagnostics, TheSortTesterChecksItsSortAMomentLater) {
+    Spawn<BitonicSortTester>(R"({"BitonicSortTester": {"useGpu": false}})");
+    Step();
+    EXPECT_TRUE(Logged("before sort"));
+    EXPECT_FALSE(Logged("after sort"));
+
+    RunFor(0.4f);
+    EXPECT_TRUE(Logged("after sort"));
+    EXPECT_TRUE(Logged("backup count: 65536"));
+    EXPECT_TRUE(Logged("is data sorted properly: -1"));
+    EXPECT_TRUE(Logged("fail to remove: "));
+    EXPECT_TRUE(Logged("backup count after remove sorted data: 0 "));
+}
+
+TEST_F(LiquidDiagnostics, TheDebugObjectHoldsAnInstanceAndMovesIt) {
+    Assets().AddText("crate", R"({"name": "crate"})");
+    Play(R"({"probe": {"type": "DebugObject", "position": [1, 2, 0], "resObject": "crate"},
+             "idle": {"type": "DebugObject"}})");
+    DebugObjectData& debug = Placed<DebugObjectData>();
+    ASSERT_TRUE(debug.Instance());
+    EXPECT_EQ(debug.Instance()->Parent()->GetSceneObject().Name(), "mid");
+    EXPECT_EQ(debug.Instance()->Position(), Vector3(1, 2, 0));
+    EXPECT_FALSE(Placed<DebugObjectData>(1).Instance());
+
+    debug.Move(Matrix4x4::Translate({0, 1, 0}), true, 0.5f);  // Without a body it moves at once.
+    EXPECT_EQ(debug.Instance()->Position(), Vector3(1, 3, 0));
 }
 
 }  // namespace

@@ -127,6 +127,19 @@ TEST_F(Reuse, AGroupIsActiveWhileAnyOfItsItemsIs) {
     EXPECT_FALSE(group.IsActive());
 }
 
+TEST_F(Reuse, AGroupPassesOverItemsThatAreGone) {
+    const Ref<BasicReusableItem> gone = MakeItem("Gone");
+    ReusableGroup& group = original->GetSceneObject().AddComponent<ReusableGroup>();
+    group.items = {gone, nullptr, MakeItem()};
+    DestroyImmediately(gone->GetSceneObject());
+
+    ReusableReference groups{Ref<AReusableItem>(group)};
+    const Ref<AReusableItem> spawned = groups.SpawnItem({}, parent);
+    EXPECT_TRUE(spawned->IsActive());
+    groups.Stop();
+    EXPECT_FALSE(spawned->IsActive());
+}
+
 TEST_F(Reuse, TheCacheStackChecksWhatItPops) {
     ReusableCache::PushCache(ReusableCache::Get(*parent));
     EXPECT_EQ(ReusableCache::CurrentOrFallback()->Name(), "Root");

@@ -79,7 +79,8 @@ protected:
             {"count": 1, "amount": 100, "forwardDistance": 5}]})");
         Assets().AddText("end/upgrades", R"({"type": "ItemSet", "stackable": true, "items": [
             {"name": "Income", "cost": 1}, {"name": "Range", "cost": 1}]})");
-        Assets().AddText("end/menu", R"({"IncrementalMenu": {"buttons": {"itemRes": "#Button"}, "itemCount": 2,
+        Assets().AddText("end/menu", R"({"IncrementalMenu": {"buttons": {"itemRes": "#Button"}, "itemCount": )" +
+                                         std::to_string(MenuButtons()) + R"(,
             "closeButton": "#Close",
             "maxLevels": [9, 9]},
             "children": {"Close": {"Button": {}},
@@ -87,6 +88,9 @@ protected:
                                     "children": {"Level": {"Text": {}}, "Cost": {"Text": {}}, "Name": {"Text": {}},
                                                  "Buy": {"Button": {}}}}}})");
     }
+
+    /// The upgrade buttons that the menu shows.
+    virtual int MenuButtons() const { return 2; }
 
     Ref<HyperCasualSetup::ItemSet> Upgrades() const { return Assets().Load<HyperCasualSetup::ItemSet>("end/upgrades"); }
     Ref<RunnerEndSequenceComponentData> Placed() const { return RunnerEndSequenceComponent::GetForPlayer(Player()); }
@@ -156,6 +160,25 @@ TEST_F(EndSequenceGameTest, TheMenuWaitsOutAPauseAndGoesWithItsLevel) {
     Flow().OpenNextLevel(Flow().TopMenu());
     Settle();
     ASSERT_TRUE(RunUntil([&] { return !menu; }, 5)) << "The menu outlived its level.";
+}
+
+/// A menu that shows the income button only.
+class EndSequenceOneButtonTest : public EndSequenceGameTest {
+protected:
+    int MenuButtons() const override { return 1; }
+};
+
+TEST_F(EndSequenceOneButtonTest, AMenuWithoutTheRangeButtonStillSellsIncomeAndWinsTheLevel) {
+    Progress().SetTotalScore(100);
+    Runner().input.MoveInput = {0, 1};
+    ASSERT_TRUE(RunUntil([this] { return bool(Top<IncrementalMenu>()); }, 10));
+    IncrementalMenu& menu = *Top<IncrementalMenu>();
+    ASSERT_EQ(menu.buttons.Count(), 1);
+
+    menu.buttons[Income]->buttons[0].button->onClick();
+    EXPECT_FLOAT_EQ(Coin().IncrementMultiplier, 2);
+    menu.closeButton->onClick();
+    EXPECT_TRUE(Player().IsFinished());
 }
 
 }  // namespace

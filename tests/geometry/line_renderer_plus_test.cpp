@@ -92,6 +92,19 @@ TEST_F(LineRendererPlusTest, RowsGoAtEveryStitchAndShareThemselvesBetweenNeighbo
     EXPECT_THAT(weights[4].weights, ElementsAre(0.25f, 0.5f, 0.25f, 0));
 }
 
+TEST_F(LineRendererPlusTest, AWalkAlongTheLineStopsAtItsTargetOrItsEnd) {
+    const LineRendererPlus& line =
+        Line(R"("sprites": {"middle": "whole"}, "pieceCount": 3, "stitchPositions": [0.5, 1])");
+    for (const auto& [target, end] : {std::pair{2.2f, 2.2f}, {3.0f, 3.0f}, {10.0f, 3.0f}}) {
+        LineRendererPlus::StichProgress walk(line.StitchPositions());
+        while (walk.MoveProgress(target, line)) {
+        }
+        EXPECT_FLOAT_EQ(walk.offset, end) << target;
+        EXPECT_EQ(walk.boneIndex, 2) << target;
+        EXPECT_FLOAT_EQ(walk.Height(), end - 2) << target;
+    }
+}
+
 TEST_F(LineRendererPlusTest, CapsShrinkToFitAndTheMiddleIsTiledOrStretched) {
     struct Case {
         std::string settings;

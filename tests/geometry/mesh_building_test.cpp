@@ -34,6 +34,13 @@ TEST(MeshBuilderTest, WritesCompleteAttributesAndEverySubMesh) {
     copy.SetFrom(builder, 2, 1);
     EXPECT_EQ(copy.CalculateBounds().Max(), Vector3::Up());
 
+    MeshBuilder again;
+    again.MoveToSpecificSubMesh(3);
+    again.FillValues(builder);
+    EXPECT_EQ(again.subTriangles.Count(), 3);
+    EXPECT_THAT(again.Triangles(), IsEmpty()) << "the first sub-mesh is current again";
+    EXPECT_EQ(again.colors, builder.colors);
+
     builder.Clear();
     builder.MoveToSpecificSubMesh(2);
     EXPECT_THAT(builder.Triangles(), IsEmpty());

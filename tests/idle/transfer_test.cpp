@@ -136,5 +136,26 @@ TEST_F(Transfers, StacksThatVanishInsideAreForgotten) {
     EXPECT_EQ(zone.Depositers().Count(), 0);
 }
 
+TEST_F(Transfers, AStackDestroyedInsideTakesNoLaterStackWithIt) {
+    AutoItemCollector& zone = MakeZone<AutoItemCollector>("AutoItemCollector");
+    BaseItemStack& destroyed = Walker(5);
+    WalkIn(destroyed);
+    Step(2);
+    DestroyImmediately(destroyed.GetSceneObject());
+    Step();
+
+    BaseItemStack& reusing = Walker(5);  // gets the destroyed stack's number
+    BaseItemStack& passing = Walker(5);
+    WalkIn(reusing);
+    WalkIn(passing);
+    Step(2);
+    ASSERT_EQ(zone.Depositers().Count(), 2);
+    WalkOut(passing);
+    Step(2);
+    EXPECT_EQ(zone.Depositers().Count(), 1);
+    RunFor(1);
+    EXPECT_EQ(reusing.ItemCount(), 0);
+}
+
 }  // namespace
 }  // namespace Korvel::IdleGame::Testing

@@ -18,14 +18,16 @@ public:
         log->push_back(name + " updated");
         return --updatesLeft > 0;
     }
-    void Finished(BaseNavigationCharacter&, FinishReason reason) override {
+    void Finished(BaseNavigationCharacter& character, FinishReason reason) override {
         static constexpr const char* reasons[] = {"Finished", "Interrupted", "Cancelled"};
         log->push_back(name + " finished " + reasons[static_cast<int>(reason)]);
+        if (std::exchange(clearsWhenFinished, false)) character.ClearActions();
     }
 
     std::vector<std::string>* log = nullptr;
     std::string name;
     int updatesLeft = 1;
+    bool clearsWhenFinished = false;
 };
 
 class NavigationKitTest : public Testing::LevelTest {
@@ -115,6 +117,20 @@ TEST_F(NavigationKitTest, AnActionThatClearsTheQueueIsRecycledOnce) {
     EXPECT_THAT(log, testing::ElementsAre("after finished Cancelled"));
     CoroutineAction* routine = &character->AddAction<CoroutineAction>();
     EXPECT_NE(&character->AddAction<CoroutineAction>(), routine);
+}
+
+TEST_F(NavigationKitTest, AnActionThatClearsTheQueueAsItFinishesFinishesOnceAndIsRecycledOnce) {
+    const auto character = Character();
+    Recording& first = Record(*character, "a");
+    first.clearsWhenFinished = true;
+    Record(*character, "b");
+    Step(2);
+    EXPECT_THAT(log, testing::ElementsAre("a activated", "a updated", "a finished Finished", "b finished Cancelled"));
+    EXPECT_FALSE(character->IsDoingAction());
+    Recording* again = &character->AddAction<Recording>();
+    Recording* another = &character->AddAction<Recording>();
+    EXPECT_TRUE(again == &first || another == &first);
+    EXPECT_NE(again, another) << "the cache held the action twice";
 }
 
 TEST_F(NavigationKitTest, AWaitRunsUntilItsHandleStopsItAndAStaleHandleCannotStopTheNextUse) {

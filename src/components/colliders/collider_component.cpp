@@ -2,8 +2,7 @@
 
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/rigid_body_2d.h"
-#include "level/model/level.h"
-#include "level/player/level_player.h"
+#include "engine/scene/scene_object.h"
 
 namespace Korvel::Core::Components {
 
@@ -23,90 +22,42 @@ void ColliderData::Describe(Fields<ColliderData>& fields) {
         .Add("_connections", &ColliderData::_connections);
 }
 
-void ColliderData::Start(const InitArgs& args) {
-    EnsureLayer(*args.player->level);
-    _enterEnabled = _exitEnabled = !_disabled;
-    if (_connections.GetConnectionCount(AskForBodies) > 0) {
-        args.player->FixedActionManager().DoTimedAction(0, {}, Bind(this, [this](const Value&, bool completed) {
-                                                            if (completed) ListenToBodies();
-                                                        }));
-    }
-    if (shape.shape != Collider2DShape::Shape::None) MakeCollider(args);
+void ColliderData::TriggerBegan2D(Trigger2DCallbacks&, Collider2D& other) {
+    Enter(other, other.Body());
 }
 
-Value ColliderData::HandleInput(ILogicComponent*, int index, const Value& input) {
-    switch (index) {
-        case Enable:
-        case Disable: Switch(index == Enable); break;
-        case SetLayer:
-            layer = Math::ToInt(input.As<float>());
-            if (_collider) _collider->GetSceneObject().SetLayer(layer);
-            break;
-        case SetLayerMask: layerMask = Math::ToInt(input.As<float>()); break;
-    }
-    return {};
+void ColliderData::TriggerEnded2D(Trigger2DCallbacks&, Collider2D& other) {
+    Exit(other, other.Body());
 }
 
-void ColliderData::ListenToBodies() {
-    auto answers = _connections.Invoke(this, AskForBodies, {}, Siblings());
-    while (answers.MoveNext()) {
-        const Ref<RigidBody2D> body = answers.Current().AsRef<RigidBody2D>();
-        if (!body) continue;
-        _callbacks = body->GetSceneObject().AddComponent<Collision2DCallbacks>();
-        _callbacks->listener = this;
-    }
+void ColliderData::CollisionBegan2D(Collision2DCallbacks&, const Collision2D& collision) {
+    Enter(collision.other, collision.other.Body());
 }
 
-void ColliderData::MakeCollider(const InitArgs& args) {
-    SceneObject& object = SceneObject::Create("trigger", args.parentTr);
-    object.GetTransform().SetLocalPosition(position);
-    object.GetTransform().SetLocalRotation(rotation);
-    object.SetLayer(layer);
+void ColliderData::CollisionEnded2D(Collision2DCallbacks&, const Collision2D& collision) {
+    Exit(collision.other, collision.other.Body());
+}
+
+Ref<Collider2D> ColliderData::Collider() const {
+    return OwnCollider().As<Collider2D>();
+}
+
+ColliderBase& ColliderData::AddCollider(SceneObject& object) {
     // A shape that was never given points gets them here, so the collider is made of defined values.
     shape.EnsureData();
-    _collider = shape.AddCollider(object);
-    _collider->SetTrigger(isTrigger);
-    _collider->SetEnabled(!_disabled);
-    _collider->SetMaterial(material);
-    if (isTrigger) {
+    return *shape.AddCollider(object);
+}
+
+void ColliderData::ListenTo(SceneObject& object, bool triggers) {
+    if (triggers) {
         object.AddComponent<Trigger2DCallbacks>().listener = this;
     } else {
         object.AddComponent<Collision2DCallbacks>().listener = this;
     }
 }
 
-void ColliderData::Switch(bool on) {
-    if (_collider) _collider->SetEnabled(on);
-    _enterEnabled = _exitEnabled = on;
-    // Whatever was inside is forgotten with the collider, so that the next entrant counts as the first.
-    if (!on) _itemCount = 0;
-}
-
-void ColliderData::Enter(Collider2D& other) {
-    if (!_enterEnabled || !Admits(other)) return;
-    switch (activation) {
-        case Activation::OneTime:
-            _enterEnabled = false;
-            if (_collider) _collider->SetEnabled(false);
-            break;
-        case Activation::CumulativeEnterExit:
-            if (!CountIn()) return;
-            break;
-        default: break;
-    }
-    Fire(Entered, other.Body());
-}
-
-void ColliderData::Exit(Collider2D& other) {
-    if (!_exitEnabled || !Admits(other)) return;
-    switch (activation) {
-        case Activation::OneTime: _exitEnabled = false; break;
-        case Activation::CumulativeEnterExit:
-            if (!CountOut()) return;
-            break;
-        default: break;
-    }
-    Fire(Exited, other.Body());
+void ColliderData::ListenToBody(const Value& answer) {
+    if (const Ref<RigidBody2D> body = answer.AsRef<RigidBody2D>()) ListenTo(body->GetSceneObject(), false);
 }
 
 }  // namespace Korvel::Core::Components

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace Korvel::Core::Components {
 namespace {
@@ -10,6 +11,23 @@ namespace {
 /// To the nearest integer, halves to the even one; beyond the int range, the nearest limit.
 int Near(float value) {
     return Math::RoundToInt(value);
+}
+
+/// Calls `visit` with each integer from the nearest to `from` up to `to`. It counts with integers: past 2^24 a float
+/// no longer steps by one, and would never reach the end.
+template <class F>
+void ForEachInteger(float from, float to, const F& visit) {
+    for (std::int64_t i = Near(from); double(i) <= double(to) && i <= std::numeric_limits<int>::max(); ++i) visit(i);
+}
+
+/// A cell coordinate moved back by a position offset, kept inside the int range.
+int Shifted(std::int64_t position, float offset) {
+    constexpr std::int64_t min = std::numeric_limits<int>::min(), max = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(position - Near(offset), min, max));
+}
+
+GridInfo::Int2 CellAt(std::int64_t x, std::int64_t y, Vector2 offset) {
+    return {Shifted(x, offset.x), Shifted(y, offset.y)};
 }
 
 struct Run {
@@ -80,11 +98,11 @@ void GridInfo::Delete(Int2 cell) {
 }
 
 bool GridInfo::AddToGrid(float x, float y, int decorID, Vector2 offset) {
-    return AddToGrid({Near(x) - Near(offset.x), Near(y) - Near(offset.y)}, decorID);
+    return AddToGrid(CellAt(Near(x), Near(y), offset), decorID);
 }
 
 void GridInfo::Delete(float x, float y, Vector3 offset) {
-    Delete({Near(x) - Near(offset.x), Near(y) - Near(offset.y)});
+    Delete(CellAt(Near(x), Near(y), {offset.x, offset.y}));
 }
 
 template <class F>
@@ -92,17 +110,15 @@ void GridInfo::ForRectangle(Vector2 corner1, Vector2 corner2, const F& visit) {
     if (corner1.x == corner2.x || corner1.y == corner2.y) return;
     const auto [x0, x1] = std::minmax(corner1.x, corner2.x);
     const auto [y0, y1] = std::minmax(corner1.y, corner2.y);
-    for (float y = float(Near(y0)); y <= y1; ++y) {
-        for (float x = float(Near(x0)); x <= x1; ++x) visit(x, y);
-    }
+    ForEachInteger(y0, y1, [&](std::int64_t y) { ForEachInteger(x0, x1, [&](std::int64_t x) { visit(x, y); }); });
 }
 
 void GridInfo::InsertRectangle(Vector2 corner1, Vector2 corner2, int decorID, Vector2 offset) {
-    ForRectangle(corner1, corner2, [&](float x, float y) { AddToGrid(x, y, decorID, offset); });
+    ForRectangle(corner1, corner2, [&](std::int64_t x, std::int64_t y) { AddToGrid(CellAt(x, y, offset), decorID); });
 }
 
 void GridInfo::DeleteRectangle(Vector2 corner1, Vector2 corner2, Vector3 offset) {
-    ForRectangle(corner1, corner2, [&](float x, float y) { Delete(x, y, offset); });
+    ForRectangle(corner1, corner2, [&](std::int64_t x, std::int64_t y) { Delete(CellAt(x, y, {offset.x, offset.y})); });
 }
 
 float GridInfo::GetSlope(Vector2 a, Vector2 b) {
@@ -111,15 +127,16 @@ float GridInfo::GetSlope(Vector2 a, Vector2 b) {
 
 void GridInfo::InsertLine(Vector2 s, Vector2 e, int decorID, Vector2 offset) {
     const float slope = GetSlope(s, e);
+    const auto add = [&](std::int64_t x, std::int64_t y) { AddToGrid(CellAt(x, y, offset), decorID); };
     if (s.x == e.x || slope == c_slopeIsInfinite) {
         const auto [y0, y1] = std::minmax(s.y, e.y);
-        for (float y = float(Near(y0)); y <= y1; ++y) AddToGrid(s.x, y, decorID, offset);
+        ForEachInteger(y0, y1, [&](std::int64_t y) { add(Near(s.x), y); });
     } else if (std::abs(slope) > 1) {
         const auto [y0, y1] = std::minmax(s.y, e.y);
-        for (float y = float(Near(y0)); y <= y1; ++y) AddToGrid(s.x + (y - s.y) / slope, y, decorID, offset);
+        ForEachInteger(y0, y1, [&](std::int64_t y) { add(Near(s.x + (float(y) - s.y) / slope), y); });
     } else {
         const auto [x0, x1] = std::minmax(s.x, e.x);
-        for (float x = float(Near(x0)); x <= x1; ++x) AddToGrid(x, s.y + slope * (x - s.x), decorID, offset);
+        ForEachInteger(x0, x1, [&](std::int64_t x) { add(x, Near(s.y + slope * (float(x) - s.x))); });
     }
 }
 

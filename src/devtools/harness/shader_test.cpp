@@ -1,6 +1,7 @@
 #include "devtools/harness/shader_test.h"
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 
@@ -13,6 +14,11 @@ void ShaderTest::Describe(Fields<ShaderTest>& fields) {
 }
 
 void ShaderTest::OnStart() {
+    // Its scene holds other harnesses too, so a machine without compute still runs them.
+    if (!World::Find<IComputeDevice>()) {
+        Log::Warning("The shader test shows nothing: compute programs need a graphics device, and there is none.");
+        return;
+    }
     try {
         if (!shader) throw ComputeError("it has no shader.");
         _program = ComputeDevice().CreateProgram(shader->source);

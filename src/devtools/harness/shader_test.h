@@ -11,7 +11,7 @@ class Material;
 class Renderer;
 
 /// Shows what a compute shader draws: its kernel "CSMain" writes the image "Result" every frame, and the renderer
-/// shows it.
+/// shows it. Without a graphics device it only says so.
 class ShaderTest final : public Behaviour {
 public:
     static void Describe(Fields<ShaderTest>& fields);

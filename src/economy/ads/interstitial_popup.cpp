@@ -27,7 +27,7 @@ void InterstitialPopup::Prepare() {
     _context = HyperCasualSetup::FlowController::Of(*this).Context().Cast<Telemetry::GameContextWithAnalytics>();
     _context->GetAnalytics<AdAnalyticsReferences>();
     if (moneyParent) {
-        if (const Ref<Text> amount = moneyParent->TryGetText(0)) amount->SetText(std::to_string(_money));
+        moneyParent->SetText(0, std::to_string(_money));
         CorrectlyPositionMoneyTextAndIcon();
     }
     if (buttonParent && !buttonParent->buttons.empty()) {

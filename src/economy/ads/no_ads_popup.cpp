@@ -35,7 +35,7 @@ void NoAdsPopup::Prepare() {
     const float delay = static_cast<float>(analytics->NoAdsOfferNoThanksDelay.Value());
     context->GetRoutineManager().DoAction(Bind(this, [this] { noThanksButtonParent->SetActiveSelf(true); }), delay);
     noThanksButtonParent->buttons.at(0).OnClick.SubscribeOnce(Bind(this, &NoAdsPopup::OnNoThanksButtonClick));
-    if (const Ref<Text> price = rewardedButtonParent->TryGetText(0)) price->SetText(std::string(PriceText));
+    rewardedButtonParent->SetText(0, std::string(PriceText));
 }
 
 void NoAdsPopup::SetButtonsInteractable(bool interactable) const {
@@ -86,8 +86,32 @@ void NoAdsPopupHandler::SpawnPopup() {
     numAdsSinceLastPopup = 0;
     firstPopupShown = true;
     context->GetMenuManagerSafe(Bind(this, [this](HyperCasualSetup::FlowController& flow) {
-        if (_noAdsPopupInstance) flow.PushMenu(_noAdsPopupInstance);
+        _waitingFlow = flow;
+        TryPushOffer();
     }));
+}
+
+void NoAdsPopupHandler::OnFrame() {
+    if (_waitingFlow) TryPushOffer();
+}
+
+void NoAdsPopupHandler::TryPushOffer() {
+    using State = Korvel::UI::BaseMenu::State;
+    if (!_noAdsPopupInstance) {
+        _waitingFlow = nullptr;
+        return;
+    }
+    switch (_noAdsPopupInstance->CurrentState()) {
+        case State::Closed:
+            if (_waitingFlow->PushMenu(_noAdsPopupInstance)) _waitingFlow = nullptr;
+            break;
+        case State::Closing:  // It opens again once it has closed.
+            break;
+        case State::Opening:
+        case State::Open:  // It is up already.
+            _waitingFlow = nullptr;
+            break;
+    }
 }
 
 void NoAdsHandler::Describe(Fields<NoAdsHandler>& fields) {

@@ -36,7 +36,8 @@ class NoAdsPopupHandler : public Behaviour {
 public:
     static void Describe(Fields<NoAdsPopupHandler>& fields);
 
-    /// Starts the count again and pushes the offer, once the flow has started.
+    /// Starts the count again and pushes the offer, once the flow has started. While the menu stack is busy with
+    /// another transition, the offer waits for the first frame at which the stack takes it.
     void SpawnPopup();
     int AdsSinceLastPopup() const { return numAdsSinceLastPopup; }
     bool FirstPopupShown() const { return firstPopupShown; }
@@ -47,15 +48,18 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
 
 private:
     void OnInterstitialDismissed();
+    void TryPushOffer();
 
     Ref<NoAdsPopup> _noAdsPopupInstance;
     Ref<Telemetry::GameContextWithAnalytics> context;
     Ref<AdAnalyticsReferences> analytics;
     int numAdsSinceLastPopup = 0;
     bool firstPopupShown = false;
+    Ref<HyperCasualSetup::FlowController> _waitingFlow;  ///< Set while an offer waits for the stack.
 };
 
 /// Answers whether the player has removed the ads.

@@ -13,13 +13,7 @@
 #include "frame/screens/game_over_menu.h"
 
 namespace Korvel::HyperCasualSetup::UI::ChallengeSystem {
-namespace {
-
-void SetText(const Korvel::UI::UIItem& item, int index, std::string text) {
-    if (const Ref<Text> label = item.TryGetText(index)) label->SetText(std::move(text));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ChallengeGameOverExtension::Describe(Fields<ChallengeGameOverExtension>& fields) {
     fields.Add("currentScore", &ChallengeGameOverExtension::currentScore)
@@ -82,8 +76,8 @@ void ChallengeGameOverExtension::Initialize() {
         Korvel::UI::UIItem& element = *prizes[i];
         const ChallengeData::Score& score = level->scores[i];
         element.SetState(Reaches(_results.OldResult, score.value) ? 1 : 0, 0);
-        SetText(element, 0, TextFormat::Format(prizeLimitFormat, score.value));
-        SetText(element, 1, TextFormat::Format(prizeFormat, score.prize.GetDisplayString(0)));
+        element.SetText(0, TextFormat::Format(prizeLimitFormat, score.value));
+        element.SetText(1, TextFormat::Format(prizeFormat, score.prize.GetDisplayString(0)));
         if (const Ref<Image> image = element.TryGetImage(0)) image->sprite = score.icon;
     }
     const int merged = _results.MergedResult ? _results.MergedResult->levelChallenge : 0;

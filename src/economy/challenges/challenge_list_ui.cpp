@@ -18,10 +18,6 @@ namespace {
 constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
 constexpr std::int64_t TicksPerDay = SecondsPerDay * Time::TicksPerSecond;
 
-void SetText(const Korvel::UI::UIItem& item, int index, std::string text) {
-    if (const Ref<Text> label = item.TryGetText(index)) label->SetText(std::move(text));
-}
-
 void SetImage(const Korvel::UI::UIItem& item, int index, const Ref<Sprite>& sprite) {
     if (const Ref<Image> image = item.TryGetImage(index)) image->sprite = sprite;
 }
@@ -121,19 +117,19 @@ void ChallengeListUI::UpdateList() {
 void ChallengeListUI::ShowLevel(ChallengeListItem& element, int levelIndex) {
     const ChallengeData::Level& level = data->levels.at(levelIndex);
     element.tag = levelIndex;
-    SetText(element, 0, level.name);
+    element.SetText(0, level.name);
     int intervalIndex = -1;
-    SetText(element, 1, ToString(level.GetLeftTime(_timeOffset, intervalIndex)));
+    element.SetText(1, ToString(level.GetLeftTime(_timeOffset, intervalIndex)));
     SetImage(element, 0, level.banner);
     const std::shared_ptr<LevelResult> result = GameProgressValue().TryGetLevelResult(level.level);
     const int best = result ? result->levelChallenge : 0;
-    SetText(element, challengeTextIndex, TextFormat::Format(bestScoreFormat, best));
+    element.SetText(challengeTextIndex, TextFormat::Format(bestScoreFormat, best));
 
     element.rewards.SetCount(static_cast<int>(level.scores.size()));
     for (int i = 0; i < std::ssize(level.scores); ++i) {
         Korvel::UI::UIItem& reward = *element.rewards[i];
         const ChallengeData::Score& score = level.scores[i];
-        SetText(reward, 0, TextFormat::Format(challengeScoreFormat, score.value));
+        reward.SetText(0, TextFormat::Format(challengeScoreFormat, score.value));
         SetImage(reward, 0, score.icon);
         reward.SetState(static_cast<float>(best) >= score.value ? 1 : 0);
     }

@@ -47,9 +47,7 @@ void PlayButton::Prepare(LevelEnergyUIExtension& ui) {
     if (buttons.size() > 1) {
         buttons[1].OnClick += Bind(&ui, [&ui](Korvel::UI::UIItem& panel, int i) { ui.playButton.WatchAdd(panel, i); });
     }
-    if (const Ref<Korvel::UI::Text> text = claimEnergyPanel->TryGetText(0)) {
-        text->SetText(TextFormat::Format(energyFormat, rvEnergyAmount));
-    }
+    claimEnergyPanel->SetText(0, TextFormat::Format(energyFormat, rvEnergyAmount));
 }
 
 LevelEnergyModule* PlayButton::Module() const {

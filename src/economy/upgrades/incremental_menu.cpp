@@ -11,13 +11,7 @@
 #include "frame/wallet/ui_money_extension.h"
 
 namespace Korvel::HyperCasualSetup::UI {
-namespace {
-
-void SetText(Korvel::UI::UIItem& item, int index, std::string text) {
-    if (const Ref<Text> label = item.TryGetText(index)) label->SetText(std::move(text));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void IncrementalMenu::Describe(Fields<IncrementalMenu>& fields) {
     fields.Base<BaseMenu>()
@@ -57,7 +51,7 @@ void IncrementalMenu::Prepare(ItemGroupData& itemSet) {
         _paths.push_back(selector.Select(-1));
         Korvel::UI::UIItem& button = *buttons[i];
         button.tag = i;
-        SetText(button, 2, _paths.back().GetItem().name);
+        button.SetText(2, _paths.back().GetItem().name);
         if (!button.buttons.empty()) {
             button.buttons[0].OnClick.SubscribeOnce(Bind(this, &IncrementalMenu::IncrementButtonClick));
         }
@@ -75,8 +69,8 @@ void IncrementalMenu::RefreshButtonVisual(int index) {
     Korvel::UI::UIItem& button = *buttons[index];
     const ItemPath& path = GetItemPath(button.tag);
     const int level = GetIncrementalLevel(*Context(), path);
-    SetText(button, 0, levelPrefix + std::to_string(static_cast<long long>(level) + 1));
-    SetText(button, 1, std::to_string(path.GetItem().GetCost(level)));
+    button.SetText(0, levelPrefix + std::to_string(static_cast<long long>(level) + 1));
+    button.SetText(1, std::to_string(path.GetItem().GetCost(level)));
     button.SetState(StateFor(index, path, level));
 }
 

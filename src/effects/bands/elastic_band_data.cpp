@@ -83,13 +83,13 @@ void LinearElasticBandData::Snapback(bool isToFirstAnchor) {
 }
 
 CircularElasticBandData::CircularElasticBandData(Vector3 anchorPoint, float mass, int numberOfSpring, float width,
-                                                 float springConstant, float gravityScale, int drag)
+                                                 float springConstant, float gravityScale, float drag)
     : CircularElasticBandData(anchorPoint, ElasticBandSettings{.type = ElasticBandSettings::DataType::Circlar,
                                                                .width = static_cast<int>(width),
                                                                .mass = mass,
                                                                .numberOfSpring = numberOfSpring,
                                                                .springConstant = springConstant,
-                                                               .drag = float(drag),
+                                                               .drag = drag,
                                                                .gravityScale = gravityScale}) {}
 
 CircularElasticBandData::CircularElasticBandData(Vector3 anchorPoint, const ElasticBandSettings& settings) {

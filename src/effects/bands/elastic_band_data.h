@@ -93,7 +93,7 @@ public:
 class CircularElasticBandData final : public AElasticBandData {
 public:
     CircularElasticBandData(Vector3 anchorPoint, float mass, int numberOfSpring, float width, float springConstant,
-                            float gravityScale, int drag);
+                            float gravityScale, float drag);
     CircularElasticBandData(Vector3 anchorPoint, const ElasticBandSettings& settings);
 
     /// A ring has no end to snap back to.

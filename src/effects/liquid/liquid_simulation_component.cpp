@@ -287,8 +287,8 @@ void LiquidSimulationData::SpawnParticles(std::span<const Particle> particles, i
     ShaderControl::ParticleManager& manager = shaderControl.particleManager;
     const int available = std::clamp(static_cast<int>(particles.size()) - std::max(start, 0), 0, count);
     const int added = std::min(manager._particleCapacity - manager._particleCount, available);
-    if (added <= 0) return;
     BufferWrapper<Particle>& buffer = manager._particles;
+    if (added <= 0 || !buffer.buffer) return;  // Also once the level has ended and let go of the device.
     std::copy_n(particles.begin() + start, added, buffer.list.array.begin() + manager._particleCount);
     buffer.Upload(manager._particleCount, added);
     manager._particleCount += added;

@@ -23,6 +23,7 @@ public:
     bool IsLoaded() const { return _load.Status() == OperationStatus::Succeeded; }
 
 private:
+    std::string _path;
     AsyncOperation _load;
     bool _allowed = false;
 };

@@ -80,10 +80,11 @@ public:
                                                            TextureFormat format = TextureFormat::Rgba8) = 0;
 };
 
-/// The source of a compute program, as content.
+/// The source of a compute program, as content: a `.comp` file, or a JSON asset with the source in place.
 class ComputeShader final : public Asset {
 public:
     static void Describe(Fields<ComputeShader>& fields);
+    static std::shared_ptr<Object> Import(const std::string& file);
 
     std::string source;
 };

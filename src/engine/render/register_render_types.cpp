@@ -30,6 +30,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
         .Add<Sprite>("Sprite")
         .Add<SpriteRenderer>("SpriteRenderer")
         .Add<TrailRenderer>("TrailRenderer")
+        .AddImporter(".comp", ComputeShader::Import)
         .AddImporter(".png", ImportPng)
         .AddImporter(".svg", ImportSvg);
 }

@@ -7,19 +7,25 @@ void ReusableGroup::Describe(Fields<ReusableGroup>& fields) {
 }
 
 void ReusableGroup::OnPlay() {
-    for (const Ref<AReusableItem>& item : items) item->Play(Cache());
+    for (const Ref<AReusableItem>& item : items) {
+        if (item) item->Play(Cache());
+    }
 }
 
 void ReusableGroup::Stop() {
-    for (const Ref<AReusableItem>& item : items) item->Stop();
+    for (const Ref<AReusableItem>& item : items) {
+        if (item) item->Stop();
+    }
 }
 
 void ReusableGroup::StopImmediately() {
-    for (const Ref<AReusableItem>& item : items) item->StopImmediately();
+    for (const Ref<AReusableItem>& item : items) {
+        if (item) item->StopImmediately();
+    }
 }
 
 bool ReusableGroup::IsActive() const {
-    return std::ranges::any_of(items, [](const Ref<AReusableItem>& item) { return item->IsActive(); });
+    return std::ranges::any_of(items, [](const Ref<AReusableItem>& item) { return item && item->IsActive(); });
 }
 
 }  // namespace Korvel

@@ -6,7 +6,8 @@
 
 namespace Korvel {
 
-/// Plays several items, usually its children, as one.
+/// Plays several items, usually its children, as one. An item that is gone is passed over, so that the cache can
+/// still sweep and hand out the group.
 class ReusableGroup : public AReusableItem {
 public:
     static void Describe(Fields<ReusableGroup>& fields);

@@ -16,11 +16,11 @@ float RoutineManager::Routine::Progress() const {
 }
 
 RoutineManager::RoutineFinish RoutineManager::Routine::OnFinish() const {
-    return IsFinished() ? nullptr : Find()->onFinish;
+    return IsFinished() ? nullptr : _manager->ExtrasOf(_index).onFinish;
 }
 
 void RoutineManager::Routine::SetOnFinish(RoutineFinish onFinish) const {
-    if (!IsFinished()) Find()->onFinish = std::move(onFinish);
+    if (!IsFinished()) _manager->ExtrasOf(_index).onFinish = std::move(onFinish);
 }
 
 void RoutineManager::Routine::Stop() {
@@ -32,8 +32,13 @@ RoutineManager::Routine RoutineManager::DoRoutine(RoutineUpdate updateProgress, 
     Routine handle;
     handle._manager = this;
     handle._uniqueId = _uniqueIdCounter++;
-    handle._index = _routines.AddElement(
-        {handle._uniqueId, _currentTime, duration, std::move(updateProgress), std::move(onFinish), std::move(data)});
+    handle._index = _routines.AddElement({.uniqueId = handle._uniqueId,
+                                          .startTime = _currentTime,
+                                          .duration = duration,
+                                          .updateProgress = std::move(updateProgress),
+                                          .hasData = !data.IsEmpty()});
+    if (handle._index >= std::ssize(_extras)) _extras.resize(handle._index + 1);
+    _extras[handle._index] = {std::move(onFinish), std::move(data)};
     return handle;
 }
 
@@ -51,7 +56,8 @@ void RoutineManager::Update(float deltaTime) {
         if (!routine) continue;
         const std::uint64_t uniqueId = routine->uniqueId;
         const bool elapsed = HasElapsed(*routine);
-        WithData(routine->data, [&](const Value& data) { routine->updateProgress(ProgressOf(*routine), data); });
+        const Value& stored = routine->hasData ? ExtrasOf(key).data : Value::None;
+        WithData(stored, [&](const Value& data) { routine->updateProgress(ProgressOf(*routine), data); });
         if (elapsed && alive && Find(key, uniqueId)) Finish(key, true);
     }
 }
@@ -82,9 +88,9 @@ bool RoutineManager::HasElapsed(const InternalRoutine& routine) const {
 }
 
 void RoutineManager::Finish(int key, bool completed) {
-    const InternalRoutine routine = std::move(_routines[key]);
+    const RoutineExtras extras = std::exchange(ExtrasOf(key), {});
     _routines.RemoveElement(key);
-    routine.onFinish(completed, routine.data);
+    extras.onFinish(completed, extras.data);
 }
 
 }  // namespace Korvel

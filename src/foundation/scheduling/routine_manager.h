@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/callback.h"
 #include "engine/core/value.h"
@@ -23,11 +24,16 @@ public:
     static constexpr float Endless = -1;
 
 private:
+    /// What every tick reads. The rest lives apart, in `RoutineExtras`, so that a tick walks closely packed entries
+    /// and stays linear in their number once they no longer fit in the cache.
     struct InternalRoutine {
         std::uint64_t uniqueId = 0;
         float startTime = 0;
         float duration = 0;
         RoutineUpdate updateProgress;
+        bool hasData = false;
+    };
+    struct RoutineExtras {
         RoutineFinish onFinish;
         Value data;
     };
@@ -76,11 +82,14 @@ public:
 
 private:
     InternalRoutine* Find(int key, std::uint64_t uniqueId);
+    /// Where a present routine keeps its finish callback and data.
+    RoutineExtras& ExtrasOf(int key) { return _extras[key]; }
     float ProgressOf(const InternalRoutine& routine) const;
     bool HasElapsed(const InternalRoutine& routine) const;
     void Finish(int key, bool completed);
 
     AutoIndexedMap<InternalRoutine> _routines;
+    std::vector<RoutineExtras> _extras;  ///< By key, beside `_routines`.
     std::uint64_t _uniqueIdCounter = 0;
     float _currentTime = 0;
     float _deltaTime = 0;

@@ -37,6 +37,10 @@ void UIItem::OnCreate() {
     }
 }
 
+void UIItem::SetText(int index, std::string text) const {
+    if (const Ref<Text> label = TryGetText(index)) label->SetText(std::move(text));
+}
+
 void UIItem::PlayExtraAnim(int index, float normalizedTime) {
     animator->Play(extraAnims.at(index), extraAnimLayer, normalizedTime);
 }

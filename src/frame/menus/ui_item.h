@@ -36,6 +36,8 @@ public:
     Ref<Text> TryGetStyledText(int index) const { return ElementAt(styledTexts, index); }
     Ref<Image> TryGetImage(int index) const { return ElementAt(images, index); }
     Ref<AReusableItem> TryGetEffect(int index) const { return ElementAt(effects, index); }
+    /// Writes the text label at `index`, when the item has one.
+    void SetText(int index, std::string text) const;
 
     void PlayExtraAnim(int index, float normalizedTime = 0);
 

@@ -11,8 +11,11 @@ namespace {
 
 constexpr int PageCount = 2;
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) < 1e-5f;
+/// Whether the scroll rests on `page`. Progress is measured in page widths, so the tolerance is absolute: a
+/// hundred-thousandth of a page is far below a pixel on every page, where a relative one would be exact on page 0
+/// and show its neighbour for a rounding error.
+bool RestsOn(float progress, int page) {
+    return std::abs(progress - static_cast<float>(page)) < 1e-5f;
 }
 
 }  // namespace
@@ -69,8 +72,7 @@ void LevelSelectMenu::ScrollManager::UpdateProgress() {
     const int count = WorldCount();
     const float p = _progress;
 
-    const bool single =
-        Approximately(p, static_cast<float>(page)) || (p <= page && page == 0) || (p > page && page == count - 1);
+    const bool single = RestsOn(p, page) || (p <= page && page == 0) || (p > page && page == count - 1);
     _consistancyCache->AddRequirement(page, p - page);
     if (!single) {
         const int neighbour = p <= page ? page - 1 : page + 1;

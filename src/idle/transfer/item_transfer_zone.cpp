@@ -46,12 +46,8 @@ void ItemTransferZone::OnPhysicsStep() {
         ItemDepositer* record = _depositers.TryGetElement(id);
         if (!record) continue;
         if (!record->target) {
-            // A stack destroyed inside the volume leaves no exit behind.
-            if (_tracker) {
-                for (const auto& tracked : std::vector(_tracker->Tracked())) {
-                    if (tracked.pair.value == id && tracked.object) _tracker->Forget(*tracked.object);
-                }
-            }
+            // A stack destroyed inside the volume leaves no exit behind, and its id is handed out again.
+            if (_tracker) _tracker->ForgetValue(id);
             _depositers.RemoveElement(id);
             continue;
         }

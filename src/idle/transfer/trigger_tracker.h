@@ -42,9 +42,10 @@ public:
     const std::vector<Pair>& Tracked() const { return _colliders; }
     bool IsTracked(const SceneObject& object) const { return Find(object) != _colliders.end(); }
 
-    /// Stops tracking the object without asking anybody.
-    void Forget(const SceneObject& object) {
-        if (auto found = Find(object); found != _colliders.end()) _colliders.erase(found);
+    /// Stops tracking every entry with this value, without telling anybody. Works also for an object that was
+    /// destroyed inside, so a value handed out again later can't be taken away by the dead entry.
+    void ForgetValue(const T& value) {
+        std::erase_if(_colliders, [&](const Pair& each) { return each.pair.value == value; });
     }
 
     void OnTriggerBegan(Collider& other) override {

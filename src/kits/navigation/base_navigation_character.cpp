@@ -99,8 +99,9 @@ void BaseNavigationCharacter::StateManager::Add(std::shared_ptr<IAction> action)
     _queue.Enqueue({false, std::move(action)});
 }
 
-/// An action may clear the queue from inside its own calls; the clear then finishes and recycles it, and this update
-/// leaves it alone.
+/// An action may clear the queue from inside its own calls. While it starts or runs, the clear finishes and recycles
+/// it, and this update leaves it alone; while it finishes, it has already left the queue, so the clear can't finish it
+/// again.
 void BaseNavigationCharacter::StateManager::Update(BaseNavigationCharacter& character) {
     const unsigned clears = _clears;
     if (_needsStart) {
@@ -112,11 +113,12 @@ void BaseNavigationCharacter::StateManager::Update(BaseNavigationCharacter& char
     const std::shared_ptr<IAction> head = _queue.Peek().action;
     if (head->Update(character) || _clears != clears) return;
 
-    head->Finished(character, FinishReason::Finished);
-    if (_clears != clears) return;
     _queue.Dequeue();
+    head->Finished(character, FinishReason::Finished);
     character._actionCache.Recycle(head);
-    if (_queue.Count() > 0) StartHead(character);
+    if (_clears != clears || _queue.Count() == 0) return;
+    _needsStart = false;  // An action added by the finish starts now, not again at the next update.
+    StartHead(character);
 }
 
 void BaseNavigationCharacter::StateManager::StartHead(BaseNavigationCharacter& character) {

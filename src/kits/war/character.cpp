@@ -21,29 +21,6 @@ void Character::Describe(Fields<Character>& fields) {
         .Add("_team", &Character::_team);
 }
 
-void Character::SetTeam(int team) {
-    if (team == _team) return;
-    _team = team;
-    RefreshTeamColors();
-}
-
-void Character::RefreshTeamColors() {
-    if (_warManager && _team >= 0)
-        teamMaterialModule.ApplyMaterial(_team, _warManager->teamMaterials.GetTeamMaterial(_team));
-}
-
-void Character::Revive(Ref<WarManagerComponentData> warManager) {
-    _warManager = std::move(warManager);
-    RefreshTeamColors();
-    health.SetCurrent(health.Max());
-    SetAlive(true);
-    ++_version;
-}
-
-void Character::DoDamage(int /*thisTeam*/, IDamagable& target, const DamageData& damageData) {
-    target.TakeDamage(damageData);
-}
-
 bool Character::TakeDamage(const DamageData& data) {
     if (!IsAlive()) return false;
     health.SetCurrent(health.Current() - data.Damage);
@@ -88,7 +65,7 @@ void Character::OnCreate() {
 }
 
 void Character::OnStart() {
-    if (_version != 0) return;
+    if (Version() != 0) return;
     const Ref<Core::LevelPlayer> player = LevelPlayer();
     Revive(player ? WarManagerComponent::Get(*player) : nullptr);
 }
@@ -100,8 +77,9 @@ void Character::SetAlive(bool alive) {
     }
     Navigation::AMoveModule* module = navigationModule ? navigationModule->moveModule.Get() : nullptr;
     if (module) module->SetNavigationEnabled(alive);
-    if (alive && _warManager && _warManager->Player) {
-        healthBarModule.SetEnabled(*_warManager->Player, health);
+    const Ref<WarManagerComponentData> warManager = WarManager();
+    if (alive && warManager && warManager->Player) {
+        healthBarModule.SetEnabled(*warManager->Player, health);
     } else if (!alive) {
         healthBarModule.SetDisabled();
     }
@@ -114,7 +92,8 @@ void Character::HandleDeath() {
     SetAlive(false);
     float duration = 0;
     if (navigationModule) navigationModule->animationModule.Play(deathAnimation, 0, 0, duration);
-    const Ref<Core::LevelPlayer> player = _warManager && _warManager->Player ? _warManager->Player : LevelPlayer();
+    const Ref<WarManagerComponentData> warManager = WarManager();
+    const Ref<Core::LevelPlayer> player = warManager && warManager->Player ? warManager->Player : LevelPlayer();
     if (player) player->GetRoutineManager().DoAction(Bind(this, &Character::OnDeathFinish), duration);
 }
 
@@ -134,35 +113,12 @@ void Building::Describe(Fields<Building>& fields) {
         .Add("_team", &Building::_team);
 }
 
-void Building::SetTeam(int team) {
-    if (team == _team) return;
-    _team = team;
-    RefreshTeamColors();
-}
-
-void Building::RefreshTeamColors() {
-    if (_warManager && _team >= 0)
-        teamMaterialModule.ApplyMaterial(_team, _warManager->teamMaterials.GetTeamMaterial(_team));
-}
-
-void Building::Revive(Ref<WarManagerComponentData> warManager) {
-    _warManager = std::move(warManager);
-    RefreshTeamColors();
-    health.SetCurrent(health.Max());
-    SetAlive(true);
-    ++_version;
-}
-
 bool Building::TakeDamage(const DamageData& data) {
     if (!IsAlive()) return false;
     health.SetCurrent(health.Current() - data.Damage);
     healthBarModule.UpdateHealth(health);
     if (!IsAlive()) HandleDeath();
     return true;
-}
-
-void Building::DoDamage(int /*thisTeam*/, IDamagable& target, const DamageData& damageData) {
-    target.TakeDamage(damageData);
 }
 
 void Building::Die() {
@@ -182,10 +138,11 @@ void Building::HandleDeath() {
 }
 
 void Building::SetAlive(bool alive) {
+    const Ref<WarManagerComponentData> warManager = WarManager();
     if (!alive) {
         healthBarModule.SetDisabled();
-    } else if (_warManager && _warManager->Player) {
-        healthBarModule.SetEnabled(*_warManager->Player, health);
+    } else if (warManager && warManager->Player) {
+        healthBarModule.SetEnabled(*warManager->Player, health);
     }
 }
 

@@ -6,9 +6,8 @@
 #include "engine/animator/state_id.h"
 #include "engine/core/callback.h"
 #include "foundation/pools/prefab_cache.h"
-#include "foundation/utilities/health.h"
 #include "frame/overlays/health_bars.h"
-#include "kits/war/team_material_module.h"
+#include "kits/war/team_unit.h"
 
 namespace Korvel::AI {
 class StateAI;
@@ -22,20 +21,14 @@ namespace Korvel::War {
 
 /// A mobile unit of a team: walks as a navigation character, thinks through an optional AI, and dies with an
 /// animation, after which its owner disposes of it.
-class Character : public Behaviour, public IWarUnit, public IDamagable, public Animation::IAnimatorOwner {
+class Character : public Behaviour, public TeamUnit, public Animation::IAnimatorOwner {
 public:
     static constexpr std::string_view c_tag = "Damagable";
 
     static void Describe(Fields<Character>& fields);
 
-    int Team() const override { return _team; }
-    /// Recolours when it changes.
-    void SetTeam(int team);
-    void RefreshTeamColors();
+    Character() : TeamUnit(100) {}
 
-    /// Full health, alive again, and a new version.
-    virtual void Revive(Ref<WarManagerComponentData> warManager);
-    void DoDamage(int thisTeam, IDamagable& target, const DamageData& damageData) override;
     /// `onDeath` comes before `onTakeDamage` on the killing blow.
     bool TakeDamage(const DamageData& data) override;
     void Teleport(const Pose& pose);
@@ -45,23 +38,17 @@ public:
 
     Vector3 Position() const override { return GetTransform().Position(); }
     Quaternion Rotation() const override { return GetTransform().Rotation(); }
-    Ref<WarManagerComponentData> WarManager() const override { return _warManager; }
     Ref<Animator> GetAnimator() const override;
     void Turn(Vector3 direction) override;
     bool AutoAnimationEnabled() const override;
     void SetAutoAnimationEnabled(bool enabled) override;
     float Damage() const override { return damage; }
-    bool IsAlive() const override { return health.Alive(); }
     Ref<Collider> GetCollider() const override { return _collider; }
-    int Mask() const override { return 0; }
-    int Version() const override { return _version; }
 
     Ref<AI::StateAI> ai;
     Ref<Navigation::BaseNavigationCharacter> navigationModule;
-    Health health{100};
     StateId deathAnimation;
     UI::HealthBarModule healthBarModule;
-    TeamMaterialModule teamMaterialModule;
     float damage = 10;
     Callback<void(Character&, const DamageData&)> onTakeDamage;
     Callback<void(Character&)> onDeath;
@@ -74,62 +61,46 @@ protected:
     /// Revives itself unless its owner has done so.
     void OnStart() override;
 
-    void SetAlive(bool alive);
+    void SetAlive(bool alive) override;
     void HandleDeath();
 
 private:
     void OnDeathFinish();
     Ref<Core::LevelPlayer> LevelPlayer() const;
 
-    int _team = -1;
-    int _version = 0;
-    Ref<WarManagerComponentData> _warManager;
     Ref<Collider> _collider;
 };
 
 /// A static unit of a team. Its owner revives it to give it the war manager, its colours and its health bar.
-class Building : public Component, public IWarUnit, public IDamagable {
+class Building : public Component, public TeamUnit {
 public:
     static void Describe(Fields<Building>& fields);
 
-    int Team() const override { return _team; }
-    void SetTeam(int team);
-    void RefreshTeamColors();
+    Building() : TeamUnit(1000) {}
 
-    virtual void Revive(Ref<WarManagerComponentData> warManager);
     bool TakeDamage(const DamageData& data) override;
-    void DoDamage(int thisTeam, IDamagable& target, const DamageData& damageData) override;
     /// Falls at once.
     void Die();
 
     Vector3 Position() const override { return GetTransform().Position(); }
     Quaternion Rotation() const override { return GetTransform().Rotation(); }
-    Ref<WarManagerComponentData> WarManager() const override { return _warManager; }
     Ref<Animator> GetAnimator() const override { return {}; }
     void Turn(Vector3) override {}
     bool AutoAnimationEnabled() const override { return false; }
     void SetAutoAnimationEnabled(bool) override {}
     float Damage() const override { return damage; }
-    bool IsAlive() const override { return health.Alive(); }
     Ref<Collider> GetCollider() const override { return _collider; }
-    int Mask() const override { return 0; }
-    int Version() const override { return _version; }
 
-    Health health{1000};
     UI::HealthBarModule healthBarModule;
-    TeamMaterialModule teamMaterialModule;
     float damage = 10;
     Callback<void(Building&)> onDeath;
 
 protected:
     void OnCreate() override;
     virtual void HandleDeath();
-    void SetAlive(bool alive);
+    void SetAlive(bool alive) override;
 
 private:
-    int _team = -1;
-    int _version = 0;
-    Ref<WarManagerComponentData> _warManager;
     Ref<Collider> _collider;
 };
 

@@ -31,8 +31,7 @@ void WarManagerComponentData::Load(const LoadArgs& args) {
 }
 
 bool WarManagerComponentData::IsEnemy(int team1, int team2) const {
-    const auto inRange = [](int team) { return team >= 0 && team < GameSetup::MAX_NUMBER_OF_TEAMS; };
-    if (!inRange(team1) || !inRange(team2)) return false;
+    if (!GameSetup::TeamSetup::Holds(team1) || !GameSetup::TeamSetup::Holds(team2)) return false;
     const Ref<GameSetup> setup = Player && Player->level ? Player->level->GetGameSetup() : nullptr;
     return (setup ? *setup : GameSetup::DefaultSetup()).Teams().IsEnemy(team1, team2);
 }

@@ -42,6 +42,8 @@ public:
         void EnsureSetup(bool friendlyFireEnabled);
         void SetRelation(int t1, int t2, bool enemy);
         bool IsEnemy(int t1, int t2) const;
+        /// Whether the relation has a place for `team`; asking `IsEnemy` about another team throws.
+        static bool Holds(int team) { return team >= 0 && team < MAX_NUMBER_OF_TEAMS; }
         /// Where a pair's bit is. Teams go from 0 to 31.
         static void GetMask(int t1, int t2, int& index, std::uint32_t& mask);
 

@@ -143,5 +143,18 @@ TEST_F(NavigationTest, AnAgentWalksRoundTheWallAndFollowsOutsideMoves) {
     EXPECT_NEAR(agent->GetTransform().Forward().z, -1, 1e-3f);
 }
 
+TEST_F(NavigationTest, AStoppedAgentPlansButStaysWhereItIs) {
+    Level();
+    Bake();
+    const auto agent = Spawn<NavMeshAgent>(R"({"position": [-5, 0, 0], "NavMeshAgent": {"isStopped": true}})");
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    Step(30);
+    EXPECT_TRUE(agent->HasPath());
+    EXPECT_TRUE(std::ranges::any_of(agent->PathCorners(), [](Vector3 corner) { return corner.z > 5; }))
+        << "round the wall";
+    EXPECT_NEAR(Vector3::Distance(agent->GetTransform().Position(), {-5, 0, 0}), 0, 0.01f);
+    EXPECT_EQ(agent->Velocity(), Vector3());
+}
+
 }  // namespace
 }  // namespace Korvel::Testing

@@ -140,5 +140,11 @@ TEST_F(SceneTest, AHeldSceneReplacesAllButKeptObjectsWhenAllowed) {
     EXPECT_EQ(Scene::FindObject("a")->GetComponent<Probe>()->other, Scene::FindObject("b")->GetComponent<Probe>());
 }
 
+TEST_F(SceneTest, OpeningATemplateAsASceneSaysSo) {
+    const std::string path = AddText(R"({"children": {"a": {}}})");
+    EXPECT_THAT([&] { LoadScene(path); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr(path + " is a template, not a scene")));
+}
+
 }  // namespace
 }  // namespace Korvel

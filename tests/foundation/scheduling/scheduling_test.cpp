@@ -79,6 +79,19 @@ TEST_F(SchedulingTest, ARoutineDeferredFromAnUpdateRunsInThatTickButFromAFinishI
     EXPECT_THAT(calls, ElementsAre("from update", "from finish"));
 }
 
+TEST_F(SchedulingTest, ARoutinesDataReachesItsCallbacksAndNotTheNextRoutineInItsSlot) {
+    const auto note = [this](const char* when) {
+        return Unbound([this, when](auto, const Value& data) { calls.push_back(when + data.ToString()); });
+    };
+    routines.DoRoutine(note("update "), 0, note("finish "), std::string("first"));
+    routines.Update(0);
+    routines.DoAction(note("next "));
+    routines.DoRoutine({}, RoutineManager::Endless, note("stopped "), std::string("last"));
+    routines.Update(0);
+    routines.StopAllRoutines();
+    EXPECT_THAT(calls, ElementsAre("update first", "finish first", "next null", "stopped last"));
+}
+
 TEST_F(SchedulingTest, StoppingOneselfOnTheLastTickStopsARoutineButNotAnAction) {
     RoutineManager::Routine routine = routines.DoRoutine(Unbound([&] { routine.Stop(); }), 1, NoteRoutineEnd());
     ActionManager::Action action = actions.DoTimedAction(1, Unbound([&] { action.Stop(); }), NoteActionEnd());

@@ -88,6 +88,16 @@ TEST_F(LevelSelection, ALetGoPageGlidesToTheNearestWorldAndStaysThere) {
     EXPECT_EQ(Scroll().Progress(), 2);
 }
 
+TEST_F(LevelSelection, AScrollARoundingErrorOffAWorldShowsThatWorldAlone) {
+    BootLevels({"0.0", "1.0", "2.0"});
+    for (const float progress : {1e-6f, 1.000005f}) {
+        Scroll().SetProgress(progress);
+        const int world = Scroll().CurrentPage();
+        EXPECT_TRUE(PageOf(world)) << progress;
+        EXPECT_FALSE(PageOf(world + 1)) << progress;
+    }
+}
+
 TEST_F(LevelSelection, LevelsShowTheirGradeAndOnlyUnlockedOnesOpen) {
     BootLevels({"0.0", "0.1"});
     auto result = std::make_shared<LevelResult>();

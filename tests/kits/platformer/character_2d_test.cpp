@@ -1,5 +1,6 @@
 #include "kits/platformer/character/character_2d.h"
 
+#include "engine/animator/animator.h"
 #include "kits/platformer/character/damage_handler_state.h"
 #include "kits/platformer/movement/side_2d_jump.h"
 #include "kits/platformer/movement/side_2d_move.h"
@@ -177,6 +178,18 @@ TEST_F(Character2DTest, EnemiesShareAGameSetupAndAreAlive) {
     EXPECT_FALSE(a.IsEnemy(b));
 }
 
+TEST_F(Character2DTest, ATeamThatTheSetupHasNoPlaceForIsNobodysEnemy) {
+    Character2D& a = SpawnCharacter({0, 0.01f, 0});
+    Character2D& b = SpawnCharacter({3, 0.01f, 0});
+    auto setup = GameSetup::NewSetup(true);
+    for (const auto& [own, other] : {std::pair{-1, 0}, {0, -1}, {32, 0}, {0, 32}, {-1, -1}}) {
+        a.Reset(*setup, own);
+        b.Reset(*setup, other);
+        EXPECT_FALSE(a.IsEnemy(b)) << own << " against " << other;
+        EXPECT_FALSE(b.IsEnemy(a)) << other << " against " << own;
+    }
+}
+
 TEST_F(Character2DTest, PoiseRecoversOverTimeAndRefillsWhenItBreaks) {
     Poise poise;
     poise.SetMax(10);
@@ -240,6 +253,30 @@ TEST_F(Character2DTest, TheGenericHandlerStaggersWithKnockBackAndPlaysDeath) {
     EXPECT_EQ(character.CurrentVelocity().x, -4);
 
     EXPECT_THROW(handler.TryEnable(character, {}, 0), std::logic_error);
+}
+
+TEST_F(Character2DTest, TheHurtAnimationLastsItsTimeAndNoTimeStaggersForNone) {
+    for (const auto& [hurtTime, stillHurt] : {std::pair{0.5f, true}, {0.0f, false}, {-1.0f, false}}) {
+        SCOPED_TRACE(hurtTime);
+        Character2D& character = SpawnCharacter(
+            {0, 0.01f, 0},
+            R"(, "_poise": {"_max": 1}, "_damageHandler": "#:GenericDamageHandler", "_animation": "#:AnimatorAdapter")",
+            fmt::format(R"(, "GenericDamageHandler": {{"takeDamageAnimation": 1, "takeDamageAnimTime": {}}},
+                "AnimatorAdapter": {{"animator": ".", "animations": ["idle", "hurt"]}},
+                "Animator": {{"controller": {{"states": {{"idle": {{"loop": true}},
+                                                          "hurt": {{"length": 1, "next": "idle"}}}}}}}})",
+                        hurtTime));
+        const Animator& animator = *character.GetComponent<Animator>();
+        RunPhysicsFor(0.2f);
+
+        character.TakeDamage(DamageData(1, character.Position()));
+        RunPhysicsFor(0.3f);
+        EXPECT_EQ(character.CurrentState() == character.DamageHandler().As<IStateModule>(), stillHurt);
+        EXPECT_TRUE(std::isfinite(animator.speed));
+        RunPhysicsFor(0.3f);
+        EXPECT_FALSE(character.CurrentState());
+        Destroy(character.GetSceneObject());
+    }
 }
 
 }  // namespace

@@ -268,6 +268,8 @@ bool Character2D::IsEnemy(const Character2D& other) const {
 
 bool Character2D::IsEnemy(const GameSetup& gameSetup, int team) const {
     if (!_gameSetup || _gameSetup.Get() != &gameSetup || !Alive()) return false;
+    // A team that the setup has no place for is nobody's enemy.
+    if (!GameSetup::TeamSetup::Holds(Team) || !GameSetup::TeamSetup::Holds(team)) return false;
     return gameSetup.Teams().IsEnemy(Team, team);
 }
 

@@ -35,10 +35,12 @@ bool GenericDamageHandler::HandleDamage(Character2D& character, Korvel::Health& 
                                       ? Math::Infinity
                                       : damage.damage * damage.poiseMultiplayer;
         if (!poise.DecreasePoise(poiseDamage)) return false;
-        if (animation) {
+        _animState = {};
+        // A hurt time of 0 or less staggers for no time: there is nothing to play or to wait for.
+        if (animation && takeDamageAnimTime > 0) {
             const Ref<Animation::AnimationState> state =
                 animation->SetAnimation(animation->defaultTrack, takeDamageAnimation, false, 0);
-            if (state) state->SetSpeed(state->Duration() / takeDamageAnimTime);
+            if (state) state->SetPlayDuration(takeDamageAnimTime);
             _animState = Animation::AnimationStateSafe(state);
         }
         Knockback(character, damage.knockbackMultiplayer, damage.damagePosition);

@@ -37,7 +37,7 @@ public:
 
     ReusableReference damageEffect;
     int takeDamageAnimation = 0;
-    float takeDamageAnimTime = 0.25f;  ///< Seconds.
+    float takeDamageAnimTime = 0.25f;  ///< Seconds the hurt animation lasts; 0 or less for none.
     int dieAnimation = 0;
     float knockbackVelocity = 0;  ///< 0 for none.
 

@@ -1,9 +1,5 @@
-#include "effects/liquid/liquid_kernels.h"
-
-namespace Korvel::Fx {
-
-const std::string& LiquidKernelSource() {
-    static const std::string source = R"(
+// The liquid's compute program: particle physics on a spatial hash, and drawing into the colour map. Each
+// `#kernel` line names an entry point and its group size; the rest is shared by every kernel.
 #kernel ClearMaps 8 8
 #kernel ClearBuffers 64
 #kernel MoveParticles 64
@@ -289,8 +285,3 @@ void DrawParticles() {
     alpha = alpha >= 1.0 ? 1.0 : alpha * alpha;
     imageStore(ColorMap, texel, vec4(clamp(color / field, 0.0, 1.0), alpha));
 }
-)";
-    return source;
-}
-
-}  // namespace Korvel::Fx

@@ -1,13 +1,17 @@
 #include "components/bodies/rope_2d_component.h"
 #include "components/joints/hinge_joint_component.h"
+#include "components/movement/movement_3d_component.h"
+#include "components/movement/pose_to_pose_movement_component.h"
 #include "components/platforms/polygon_component.h"
-#include "components/register_types.h"
 #include "components/tiles/tilemap_component.h"
 #include "effects/bands/elastic_band.h"
+#include "effects/bands/skinned_procedural.h"
 #include "engine/assets/scene_load.h"
+#include "engine/physics3d/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "level/player/level_player.h"
+#include "samples/register_types.h"
 #include "support/level_test.h"
 
 namespace Korvel::Core::Components {
@@ -15,10 +19,10 @@ namespace {
 
 class WorldsSampleTest : public Testing::WorldTest {
 protected:
-    WorldsSampleTest() : WorldTest(RegisterComponentTypes) {}
+    WorldsSampleTest() : WorldTest(RegisterSampleTypes) {}
 };
 
-TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoverAndBand) {
+TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoversAndBand) {
     LoadScene("samples/worlds");
     const Ref<LevelPlayer> player = Scene::FindComponent<LevelPlayer>();
     ASSERT_TRUE(RunUntil([&] { return player->IsLevelStarted(); }, 5));
@@ -34,6 +38,13 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoverAndBand) {
     ASSERT_TRUE(hinge->Joint());
     EXPECT_FALSE(hinge->Joint()->Enabled());  // broken under the beam's doubled weight
 
+    const auto turns = player->AllComponentsOfType<PoseToPoseMovementComponentData>().at(0);
+    ASSERT_EQ(turns->Objects().size(), 1u);
+    EXPECT_GE(turns->Objects()[0].targetIndex, 0);  // its poses make a cycle, so it never stops
+    const auto swing = player->AllComponentsOfType<Movement3DComponentData>().at(0);
+    ASSERT_EQ(swing->Bodies().size(), 2u);
+    EXPECT_GT(swing->Bodies()[1].rigidbody->GetTransform().Position().z, 0.5f);  // the second swings behind
+
     EXPECT_FALSE(player->AllComponentsOfType<TilemapComponentData>().at(0)->Renderers().data.size() == 0);
     const auto ground = player->AllComponentsOfType<PolygonComponentData>().at(0);
     const auto sections = ground->GetTransform()->GetSceneObject().GetComponentsInChildren<MeshRenderer>();
@@ -41,6 +52,7 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoverAndBand) {
     EXPECT_GT(sections[1]->mesh->Data().positions.size(), 20u);
     const Ref<Fx::ElasticBand> band = Scene::FindComponent<Fx::ElasticBand>();
     EXPECT_EQ(band->Data()->EndPoint(), Vector2(6, 4));
+    EXPECT_GT(band->Graphics->Skin().Width(), 0);  // the strip shows
 }
 
 }  // namespace
