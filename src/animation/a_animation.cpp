@@ -23,7 +23,7 @@ Ref<AnimationState> AAnimation::PlayIfNotPlaying(int track, int animationId, boo
 
 Ref<AnimationState> AAnimation::PlayOrdered(int track, int anim1, int anim2, bool loopLast) {
     if (anim1 < 0) return anim2 < 0 ? nullptr : SetAnimation(track, anim2, loopLast, 0);
-    const Ref<AnimationState> first = SetAnimation(track, anim1, false, 0);
+    Ref<AnimationState> first = SetAnimation(track, anim1, false, 0);
     if (anim2 >= 0) AddAnimation(track, anim2, loopLast);
     return first;
 }

@@ -70,6 +70,7 @@ AnimatorAdapter::~AnimatorAdapter() {
 std::vector<std::optional<std::string>> AnimatorAdapter::AnimationList() {
     EnsureInit();
     std::vector<std::optional<std::string>> names;
+    names.reserve(animations.size());
     for (const AnimationDefinition& definition : animations) {
         names.push_back(definition.clip ? std::optional(definition.clip->Name()) : std::nullopt);
     }

@@ -53,6 +53,7 @@ void GemPackCreator::Describe(Fields<GemPackCreator>& fields) {
 std::optional<std::vector<ContentRef>> GemPackCreator::PrepareContent(FlatShopMenu& /*menu*/) {
     if (!_coins) _coins = std::make_shared<HyperCasualSetup::Payment::ScorePaymentModule>();
     std::vector<ContentRef> entries;
+    entries.reserve(packs.size());
     for (const Pack& pack : packs) entries.push_back({0, std::make_shared<GemPackUpdater>(gems, pack, _coins)});
     return entries;
 }

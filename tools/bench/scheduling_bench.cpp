@@ -16,6 +16,7 @@ constexpr float FrameTime = 1.0f / 120;
 void PlainFunctions(benchmark::State& state) {
     float total = 0;
     std::vector<std::function<void(float)>> calls;
+    calls.reserve(static_cast<std::size_t>(state.range(0)));
     for (int i = 0; i < state.range(0); ++i) calls.emplace_back([&total](float time) { total += time; });
     RunCountingAllocations(state, [&] {
         for (const auto& call : calls) call(FrameTime);

@@ -33,7 +33,7 @@ public:
 private:
     enum class Kind { Press, Move, Release };
     struct Step {
-        Kind kind;
+        Kind kind = Kind::Press;
         Vector2 position;
     };
 

@@ -1,6 +1,7 @@
 #include "playtest/level_log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -25,7 +26,7 @@ namespace {
 template <class T>
 T Percentile(std::vector<T> values, double share) {
     if (values.empty()) return 0;
-    const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto rank = static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank), values.end());
     return values[rank];
 }

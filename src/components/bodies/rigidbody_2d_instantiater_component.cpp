@@ -66,7 +66,7 @@ Ref<RigidBody2D> Rigidbody2DInstantiaterData::Spawn() {
 }
 
 Ref<RigidBody2D> Rigidbody2DInstantiaterData::Spawn(Vector2 at) {
-    const Ref<RigidBody2D> body = Place(bodies.at(static_cast<std::size_t>(NextTemplate())), Vector3(at, 0));
+    Ref<RigidBody2D> body = Place(bodies.at(static_cast<std::size_t>(NextTemplate())), Vector3(at, 0));
     body->SetRotation(spawnAngle.NextRandom());
     body->SetAngularVelocity(spawnAngularVelocity.NextRandom());
     body->SetVelocity(_spawnVelocity);

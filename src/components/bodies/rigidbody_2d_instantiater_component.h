@@ -39,7 +39,7 @@ public:
 
     /// At its own position.
     Ref<RigidBody2D> Spawn();
-    Ref<RigidBody2D> Spawn(Vector2 position);
+    Ref<RigidBody2D> Spawn(Vector2 at);
 
     Vector2 spawnVelocity;
     IntervalF spawnAngle;  ///< Degrees.
@@ -51,7 +51,7 @@ public:
 
 private:
     int NextTemplate();
-    Ref<RigidBody2D> Place(Pool& pool, Vector3 position);
+    Ref<RigidBody2D> Place(Pool& pool, Vector3 at);
 
     InitArgs _initArgs;
     Vector2 _spawnVelocity;

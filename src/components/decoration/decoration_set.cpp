@@ -60,6 +60,7 @@ void Visual::UpdateVisualization(const VisualSet* set, Ref<IDecorationRenderer>&
     NullVisual().UpdateVisualization(set, renderer, node, parent);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): `adapter` is moved into the map, which the check misses.
 bool VisualSet::AutoAdapter::RegisterAdapter(std::type_index type, std::shared_ptr<IAdapter> adapter) {
     return _adapters.try_emplace(type, std::move(adapter)).second;
 }

@@ -115,7 +115,9 @@ void BasicPolygonVisualizer::AddEdgeNormals(const std::vector<Vector2>& points, 
 void BasicPolygonVisualizer::AddExtraNormals(const std::vector<Triangulator::ExtraEdgeDetails>& details, int start) {
     std::vector<Vector3>& normals = _builder.Normals();
     normals.resize(static_cast<std::size_t>(_builder.CurrentVertexCount()), Vector3(0, 0, -1));
-    const auto at = [&](int index) -> Vector3& { return normals.at(static_cast<std::size_t>(start + index)); };
+    const auto at = [&](int index) -> Vector3& {
+        return normals.at(static_cast<std::size_t>(start) + static_cast<std::size_t>(index));
+    };
     for (const Triangulator::ExtraEdgeDetails& detail : details)
         at(detail.index) = at(detail.p1) + (at(detail.p2) - at(detail.p1)) * detail.lerp;
 }

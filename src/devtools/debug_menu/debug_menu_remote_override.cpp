@@ -75,7 +75,8 @@ void DebugMenuRemoteOverride::ResetButtonOnClick() {
 }
 
 void DebugMenuRemoteOverride::GetKeys(Callback<void(std::vector<std::string>)> getKeyAction) {
-    World::Get<Http>().Get(serverRemoteTagsAddress, Bind(this, [getKeyAction](const HttpResponse& response) {
+    World::Get<Http>().Get(serverRemoteTagsAddress,
+                           Bind(this, [getKeyAction = std::move(getKeyAction)](const HttpResponse& response) {
                                if (!response.Succeeded()) return Log::Warning("There is no remote override key.");
                                getKeyAction(ParseKeys(response.body));
                            }));
@@ -83,7 +84,8 @@ void DebugMenuRemoteOverride::GetKeys(Callback<void(std::vector<std::string>)> g
 
 void DebugMenuRemoteOverride::OverrideServerSet(const std::string& keyName, Callback<void()> onSuccess,
                                                 Callback<void()> onFail) {
-    const auto store = [this, onSuccess, onFail](const HttpResponse& response) {
+    const auto store = [this, onSuccess = std::move(onSuccess),
+                        onFail = std::move(onFail)](const HttpResponse& response) {
         if (!response.Succeeded() || !Services::RemoteValues().CanLoad(response.body)) return onFail();
         _jsonText = response.body;
         World::Get<Preferences>().SetString(OverrideKey, _jsonText);

@@ -15,7 +15,7 @@ public:
     static void Describe(Fields<SkinnedProceduralTestDriver>& fields);
 
     /// An unlit see-through material showing the sprite's texture.
-    std::shared_ptr<Material> GenerateMaterial(const Sprite& sprite) const;
+    std::shared_ptr<Material> GenerateMaterial(const Sprite& shown) const;
     /// One target x in [-10, 10] for each bone.
     void RegenRandomPoses();
     /// Moves every bone's x a step towards its target; draws new targets after each full sweep. Without targets it

@@ -112,7 +112,7 @@ TriggerReporter::TriggerSniffer& TriggerReporter::MakeBody(Vector3 localPosition
 
 void TriggerReporter::Then(float seconds, Callback<void()> step) {
     _routineManager.DoAction(Bind(this,
-                                  [step](bool completed) {
+                                  [step = std::move(step)](bool completed) {
                                       if (completed) step();
                                   }),
                              seconds);

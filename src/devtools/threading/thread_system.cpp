@@ -19,12 +19,12 @@ bool OnMainThread() {
 }
 
 [[noreturn]] void FailUninitialized() {
-    const InvalidOperation error("Scene objects can only be made on the main thread.");
+    constexpr std::string_view Message = "Scene objects can only be made on the main thread.";
     Log::Error(
         "ERROR: Call ThreadSystem.InitializeMainThreadHandler on main thread before calling any other ThreadSystem "
         "function.\nThe handler's scene object cannot be made on secondary threads.");
-    Log::Error("{}", error.what());
-    throw error;
+    Log::Error("{}", Message);
+    throw InvalidOperation(std::string(Message));
 }
 
 /// The world's queues and threads.

@@ -9,7 +9,6 @@
 namespace Korvel::Ads {
 
 using Korvel::UI::Button;
-using Korvel::UI::Text;
 namespace {
 
 Ref<Button> FirstButton(const Ref<Korvel::UI::UIItem>& holder) {

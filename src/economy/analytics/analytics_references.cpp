@@ -22,7 +22,8 @@ std::vector<T> ParseArray(std::string_view text, const std::vector<T>& defaults)
     std::vector<T> values;
     for (std::size_t start = 0;;) {
         const std::size_t comma = text.find(',', start);
-        const std::string_view piece = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+        const std::string_view piece =
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         std::optional<T> parsed;
         if constexpr (std::is_same_v<T, int>) {
             parsed = TextFormat::ParseInt(piece);

@@ -20,7 +20,7 @@ public:
     static bool IsTelemetryDisabled();
 
     /// With `autoFireEvents` it reports the start now and the result when the level finishes.
-    void TrackLevel(HyperCasualSetup::BaseLevelPlayer& player, bool autoFireEvents);
+    void TrackLevel(HyperCasualSetup::BaseLevelPlayer& level, bool autoFireEvents);
     void LevelStart(bool forced);
     /// `optParamsForEvent` is taken and not sent.
     void LevelSuccess(bool forced, const Parameters* optParamsForEvent = nullptr);

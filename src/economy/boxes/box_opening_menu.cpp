@@ -133,7 +133,7 @@ Pool<BaseItemVisual>& BoxOpeningMenu::PoolFor(const ItemSet& set) {
 }
 
 Ref<BaseItemVisual> BoxOpeningMenu::NewCard(const ItemSet& set) {
-    const Ref<BaseItemVisual> card = PoolFor(set).New(itemsParent);
+    Ref<BaseItemVisual> card = PoolFor(set).New(itemsParent);
     _visuals.push_back(card);
     return card;
 }

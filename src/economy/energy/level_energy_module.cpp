@@ -20,8 +20,8 @@ void LevelEnergyModule::Describe(Fields<LevelEnergyModule>& fields) {
 
 Ref<LevelEnergyModule> LevelEnergyModule::GetInstance(AGameContext& context) {
     const Value key(c_key);
-    if (const Ref<LevelEnergyModule> stored = context.GetExtra<LevelEnergyModule>(key)) return stored;
-    const Ref<LevelEnergyModule> module = context.GetComponent<LevelEnergyModule>();
+    if (Ref<LevelEnergyModule> stored = context.GetExtra<LevelEnergyModule>(key)) return stored;
+    Ref<LevelEnergyModule> module = context.GetComponent<LevelEnergyModule>();
     if (module) context.SetExtra(key, module);
     return module;
 }

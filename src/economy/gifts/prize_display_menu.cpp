@@ -52,6 +52,7 @@ void PrizeDisplayMenu::ShowPrize(Korvel::UI::ListElement& element, const PrizeDa
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides may keep the callback to answer later.
 void PrizeDisplayMenu::TryClaim(Callback<void(bool)> result) {
     result(true);
 }

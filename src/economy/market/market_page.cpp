@@ -287,8 +287,8 @@ void MarketPage::UnlockRandomDirect() {
     menu.SetInteractable(false);
     _tempIndexes.assign(_lockedIndexes.begin(), _lockedIndexes.end());
     struct Run {
-        int current;
-        int target;
+        int current = 0;
+        int target = 0;
         int lastN = 0;
         int highestN = 0;
     };

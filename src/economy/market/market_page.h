@@ -38,7 +38,7 @@ public:
 
     static void Describe(Fields<MarketPage>& fields);
 
-    void Initialize(MarketPageGroup& group, int index, std::vector<ItemPath> items);
+    void Initialize(MarketPageGroup& group, int index, std::vector<ItemPath> paths);
     void PrepareElement(int index, Korvel::UI::UIItem& element, AGameContext& context);
     void RefreshState(Korvel::UI::UIItem& element, AGameContext& context);
     void UpdateButtonState();

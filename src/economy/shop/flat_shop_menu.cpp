@@ -57,7 +57,7 @@ void FlatShopMenu::Purchase(Payment::APaymentModule& paymentModule, int cost,
     const Callback<void(bool)> ended = Bind(this, &FlatShopMenu::PurchaseEnded);
     purchaseModule->Purchase(*FlowController::Of(*this).Context(), paymentModule, cost, std::move(contents),
                              Bind(this,
-                                  [result, ended](bool success) {
+                                  [result = std::move(result), ended](bool success) {
                                       result(success);
                                       ended(success);
                                   }),

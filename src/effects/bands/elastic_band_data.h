@@ -34,7 +34,7 @@ public:
     virtual ~AElasticBandData() = default;
 
     /// One step: gravity and velocity move the inner masses, then every spring pushes on its ends.
-    virtual void Update(float deltaTime);
+    virtual void Update(float dt);
     virtual void Snapback(bool isToAnchor) = 0;
     virtual Vector2 EndPoint() const = 0;
     virtual void SetEndPoint(Vector2 point) = 0;

@@ -60,8 +60,8 @@ public:
 
     /// Builds the strip into `skin`'s mesh, and returns its total height.
     static float ReconstructMesh(SkinnedMeshRenderer& skin, int pieceCount,
-                                 const std::function<float(int)>& getPieceHeight, InputParams& inputParams,
-                                 bool useColor, Color color);
+                                 const std::function<float(int)>& getPieceHeight, InputParams& p, bool useColor,
+                                 Color color);
 
     /// Its bones, in piece order.
     std::vector<Ref<Transform>> ControlTransforms() const;

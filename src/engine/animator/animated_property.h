@@ -31,7 +31,7 @@ struct AnimatedProperty {
 
     struct Target {
         Ref<Component> component;
-        const Access* access;
+        const Access* access = nullptr;
     };
 
     /// Null for an unknown name.

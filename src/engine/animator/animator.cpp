@@ -126,7 +126,8 @@ void Animator::Announce(int layer) {
     Layer* running = FindLayer(layer);
     if (!running || (running->entered && running->entered->serial == running->visits.Newest().serial)) return;
     if (const auto left = std::exchange(running->entered, {})) Notify(layer, *left, &StateBehaviour::OnStateExit);
-    if (!(running = FindLayer(layer))) return;
+    running = FindLayer(layer);
+    if (!running) return;
     running->entered = running->visits.Newest();
     Notify(layer, *running->entered, &StateBehaviour::OnStateEnter);
 }

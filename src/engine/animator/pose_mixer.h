@@ -34,9 +34,9 @@ private:
         void TakeHold();
         void Write(Vector4 value);
 
-        const AnimatedProperty* property;
+        const AnimatedProperty* property = nullptr;
         AnimatedProperty::Target target;
-        int index;
+        int index = 0;
         unsigned keyedAxes = 0;  ///< The others stay free for scripts.
         bool held = false;
         bool keyed = false;  ///< In the pose being mixed.

@@ -111,6 +111,7 @@ private:
     /// Inline callables are copied for each call, so they must not have state of their own to change.
     template <class F>
     static constexpr bool FitsInline =
+        // NOLINTNEXTLINE(misc-redundant-expression): only looks constant in an instantiation where both sizes match.
         sizeof(F) <= sizeof(Storage) &&
         alignof(F) <= alignof(void*) && std::is_trivially_copy_constructible_v<F>&& std::is_trivially_destructible_v<F>;
 

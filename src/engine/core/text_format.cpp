@@ -49,7 +49,7 @@ Decimal ToDecimal(std::floating_point auto number) {
     const std::size_t exponent = text.find('e');
     std::string digits(text.substr(0, exponent));
     std::erase(digits, '.');
-    return {number < 0, digits, *ParseInt(text.substr(exponent + 1)) + 1};
+    return {number < 0, digits, ParseInt(text.substr(exponent + 1)).value() + 1};
 }
 
 /// What a pattern asks for.

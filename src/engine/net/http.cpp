@@ -26,10 +26,10 @@ Http::~Http() {
 }
 
 void Http::Get(std::string url, Callback<void(const HttpResponse&)> onDone) {
-    std::packaged_task<HttpResponse(std::stop_token)> fetch(
-        [url = std::move(url), transport = transport, limits = limits](std::stop_token stop) {
-            return transport ? transport->Get(url, limits, stop) : HttpResponse{.error = "There is no network."};
-        });
+    std::packaged_task<HttpResponse(std::stop_token)> fetch([url = std::move(url), transport = transport,
+                                                             limits = limits](std::stop_token stop) {
+        return transport ? transport->Get(url, limits, std::move(stop)) : HttpResponse{.error = "There is no network."};
+    });
     _requests.push_back({std::move(onDone), fetch.get_future(), std::jthread(std::move(fetch))});
 }
 

@@ -27,7 +27,7 @@ public:
     /// Ties the collider to the nearest `Body` at or above it.
     template <class Body>
     Ref<Body> Attach() const {
-        const Ref<Body> body = _object->GetComponentInParent<Body>();
+        Ref<Body> body = _object->GetComponentInParent<Body>();
         _collider->_body = body;
         return body;
     }

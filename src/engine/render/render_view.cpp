@@ -8,7 +8,7 @@ constexpr float LongestShadow = 15.0f;
 
 struct Sphere {
     Vector3 center;
-    float radius;
+    float radius = 0;
 };
 
 /// A sphere round the first `distance` units of the view. Its size doesn't depend on where the camera looks.

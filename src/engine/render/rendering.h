@@ -39,7 +39,7 @@ private:
 
     struct LooseDraw {
         MeshDraw draw;
-        int layer;
+        int layer = 0;
     };
 
     /// A camera that draws this frame.

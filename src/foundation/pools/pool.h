@@ -23,7 +23,7 @@ public:
     /// Shows the copy that was recycled last and still exists, or else a new one.
     Ref<T> New(const Ref<Transform>& parent) {
         while (!_objects.empty()) {
-            const Ref<T> copy = _objects.back();
+            Ref<T> copy = _objects.back();
             _objects.pop_back();
             if (!copy) continue;
             copy->GetSceneObject().SetActive(true);

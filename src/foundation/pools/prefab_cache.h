@@ -26,7 +26,7 @@ public:
     /// The copy that came back last, or else a new one.
     Ref<T> Pop(const Ref<T>& reference, const Ref<Transform>& parent) {
         for (Instances& idle = GetList(reference); idle.Count() > 0;) {
-            const Ref<T> instance = idle.RemoveLastFast();
+            Ref<T> instance = idle.RemoveLastFast();
             if (!instance) continue;
             Prepare(instance, reference)->GetTransform().SetParent(parent, Keep::LocalPose);
             return instance;

@@ -64,7 +64,8 @@ bool CoinExtension::ChangeValueWithAnimation(float newValue, float animationTime
                                              Callback<void(float)> amountChanged) {
     if (!_coinAction.IsFinished()) return false;
     const float start = _lastScore;
-    const auto step = [this, start, newValue, amountChanged](const ActionManager::UpdateParams& params) {
+    const auto step = [this, start, newValue,
+                       amountChanged = std::move(amountChanged)](const ActionManager::UpdateParams& params) {
         const float shown = static_cast<float>(Math::RoundToInt(start + (newValue - start) * params.progress));
         UpdateScore(shown);
         amountChanged(shown - start);

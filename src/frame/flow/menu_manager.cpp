@@ -193,7 +193,7 @@ bool MenuManager::TryOpenLevel(Core::LevelId id, const Ref<BaseMenu>& hud, const
 }
 
 FlowAction MenuManager::KeepMenusAction(LevelMenus menus) {
-    return Action::Custom(Bind(this, [this, menus] {
+    return Action::Custom(Bind(this, [this, menus = std::move(menus)] {
         _currentLevelInfo.menus = menus;
         ConsumeQueue();
     }));

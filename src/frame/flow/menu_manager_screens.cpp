@@ -27,7 +27,7 @@ Ref<BaseMenu> MenuManager::PrepareMenu(const Action& action) {
 }
 
 Ref<MainMenu> MenuManager::PrepareMainMenu() {
-    const Ref<MainMenu> menu = mainMenu.GetTyped<MainMenu>();
+    Ref<MainMenu> menu = mainMenu.GetTyped<MainMenu>();
     if (!menu) return nullptr;
     menu->onPlayGame = Bind(this, &MenuManager::MainMenuPlayAction);
     menu->openLevelsMenu = Bind(this, &MenuManager::MainMenuToLevelSelect);

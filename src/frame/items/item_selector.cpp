@@ -63,6 +63,7 @@ ItemSelector::ItemSelector(ItemGroupData& groups, const AGameContext& context, i
         group.UpdateAvailableItems(context, available);
         _paths.emplace_back(WithoutRepeats(std::move(available)));
     }
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): it depends on the paths gathered above.
     _setIndex = startIndex < 0 ? Random::Range(0, static_cast<int>(_paths.size())) : startIndex - 1;
 }
 

@@ -32,6 +32,7 @@ Ref<BaseMenu> MenuManager::TopMenu() const {
     return top == _menuStack.rend() ? nullptr : *top;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as what the caller passes may change during the call.
 bool MenuManager::PushMenu(Ref<BaseMenu> menu, TransitionEnd onTransitionEnd, bool animation) {
     const Ref<BaseMenu> covered = TopMenu();
     if (covered && covered->CurrentState() != BaseMenu::State::Open) return false;

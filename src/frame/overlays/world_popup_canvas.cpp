@@ -17,7 +17,7 @@ WorldPopupCanvas::CanvasManager& WorldPopupCanvas::CanvasManager::Get(Core::Leve
 }
 
 Ref<WorldPopupCanvas> WorldPopupCanvas::CanvasManager::Spawn(const Ref<WorldPopupCanvas>& prefab) {
-    const Ref<WorldPopupCanvas> instance = _cache.Pop(prefab, _player->GetTransform());
+    Ref<WorldPopupCanvas> instance = _cache.Pop(prefab, _player->GetTransform());
     instance->_prefab = prefab;
     return instance;
 }

@@ -110,7 +110,7 @@ Ref<T> UICollection<T>::AddElement(int itemId) {
     }
     std::rotate(_items.begin() + _count, found, found + 1);
 
-    const Ref<T> added = (*this)[_count];
+    Ref<T> added = (*this)[_count];
     PlaceInHierarchy(_count);
     Show(_count++, true);
     return added;

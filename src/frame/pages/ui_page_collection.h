@@ -42,7 +42,8 @@ public:
     int IndexOf(Ref<T>& page) const {
         page = nullptr;
         for (int index = 0; index < PageCount(); ++index) {
-            if ((page = GetPage<T>(index))) return index;
+            page = GetPage<T>(index);
+            if (page) return index;
         }
         return -1;
     }
@@ -87,7 +88,7 @@ protected:
 private:
     struct PageReference {
         Ref<RectTransform> page;
-        int resId;
+        int resId = 0;
     };
 
     int NearestPage(float progress) const;

@@ -11,7 +11,7 @@ namespace {
 
 Ref<LevelStartMenu> FindAmongExtraMenus(FlowController& flow, int index) {
     if (index >= 0 && index < std::ssize(flow.extraMenus)) {
-        if (const auto menu = flow.extraMenus[index].InstanceSafe().As<LevelStartMenu>()) return menu;
+        if (auto menu = flow.extraMenus[index].InstanceSafe().As<LevelStartMenu>()) return menu;
     }
     Log::Warning("There is no {} in extra menus at index {} for menu manager given at context.",
                  TypeName(typeid(LevelStartMenu)), index);

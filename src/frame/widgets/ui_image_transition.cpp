@@ -36,6 +36,7 @@ UIImageTransition::Pointer::Pointer(Transform& parent) {
 }
 
 UIImageTransition::Pointer::Pointer(TransitionParameters parameters, Transform& parent) : Pointer(parent) {
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): a delegating constructor can't initialise members.
     value = std::move(parameters);
 }
 

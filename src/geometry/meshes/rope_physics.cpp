@@ -9,7 +9,7 @@ namespace {
 
 template <class T>
 Ref<T> FindOrAdd(SceneObject& object) {
-    if (const Ref<T> found = object.GetComponent<T>()) return found;
+    if (Ref<T> found = object.GetComponent<T>()) return found;
     return object.AddComponent<T>();
 }
 
@@ -62,6 +62,7 @@ void RopePhysics::Construct(int count) {
     std::vector<Vector2> points;
     for (int i = 0; i <= count; ++i) points.push_back({length * thickness * float(i), 0});
     std::vector<Ref<Transform>> links;
+    links.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) {
         links.push_back(&SceneObject::Create(fmt::format("piece {}", i), &GetTransform()).GetTransform());
     }

@@ -18,8 +18,8 @@ public:
     void Construct(const std::vector<Ref<Transform>>& transforms);
     /// Makes `count` links of its own, as children laid along x.
     void Construct(int count);
-    /// Lays the links between consecutive points, one more than there are links, with capsules `thickness` wide.
-    void UpdatePoints(const std::vector<Vector2>& points, float thickness);
+    /// Lays the links between consecutive points, one more than there are links, with capsules `width` wide.
+    void UpdatePoints(const std::vector<Vector2>& points, float width);
 
     std::vector<Ref<SceneObject>> linkObjects;
     std::vector<Ref<Transform>> linkTransforms;

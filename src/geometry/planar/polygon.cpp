@@ -13,6 +13,7 @@ void Corner::Describe(Fields<Corner>& fields) {
 
 std::vector<Vector2> Corner::CornerToVector2Array(const std::vector<Corner>& corners) {
     std::vector<Vector2> positions;
+    positions.reserve(corners.size());
     for (const Corner& corner : corners) positions.push_back(corner.position);
     return positions;
 }

@@ -133,33 +133,34 @@ float Module::GetEdgeOffsetValue(const PolygonVisualizer& visualizer, float /*sk
     }
 }
 
-Vector2 Module::GetSpriteNextPrevPivotDistance(const PolygonVisualizer& v, const Sprite& sprite, Type type, bool outer,
-                                               float skin, float global) {
+Vector2 Module::GetSpriteNextPrevPivotDistance(const PolygonVisualizer& visualizer, const Sprite& sprite, Type type,
+                                               bool outer, float skin, float global) {
     const Rect rect = sprite.GetRect();
     const float W = rect.width, H = rect.height;
     const Vector2 pivot = sprite.PivotInPixels();
     const float px = pivot.x, py = pivot.y;
     Vector2 pixels{px, py};
-    Vector2 factors{0, -GetEdgeOffsetValue(v, skin, type)};
+    Vector2 factors{0, -GetEdgeOffsetValue(visualizer, skin, type)};
     switch (type) {
         case Type::TopLeftCorner:
             pixels = outer ? Vector2(W - px, py) : Vector2(H - py, px);
-            factors = outer ? Vector2(-v.leftEdgeOffset, -v.topEdgeOffset) : Vector2(v.topEdgeOffset, v.leftEdgeOffset);
+            factors = outer ? Vector2(-visualizer.leftEdgeOffset, -visualizer.topEdgeOffset)
+                            : Vector2(visualizer.topEdgeOffset, visualizer.leftEdgeOffset);
             break;
         case Type::TopRightCorner:
             pixels = outer ? Vector2(py, px) : Vector2(W - px, H - py);
-            factors =
-                outer ? Vector2(-v.topEdgeOffset, -v.rightEdgeOffset) : Vector2(v.rightEdgeOffset, v.topEdgeOffset);
+            factors = outer ? Vector2(-visualizer.topEdgeOffset, -visualizer.rightEdgeOffset)
+                            : Vector2(visualizer.rightEdgeOffset, visualizer.topEdgeOffset);
             break;
         case Type::BottomLeftCorner:
             pixels = outer ? Vector2(py, px) : Vector2(px, py);
-            factors =
-                outer ? Vector2(-v.bottomEdgeOffset, -v.leftEdgeOffset) : Vector2(v.leftEdgeOffset, v.bottomEdgeOffset);
+            factors = outer ? Vector2(-visualizer.bottomEdgeOffset, -visualizer.leftEdgeOffset)
+                            : Vector2(visualizer.leftEdgeOffset, visualizer.bottomEdgeOffset);
             break;
         case Type::BottomRightCorner:
             pixels = outer ? Vector2(px, H - py) : Vector2(py, W - px);
-            factors = outer ? Vector2(-v.rightEdgeOffset, -v.bottomEdgeOffset)
-                            : Vector2(v.bottomEdgeOffset, v.rightEdgeOffset);
+            factors = outer ? Vector2(-visualizer.rightEdgeOffset, -visualizer.bottomEdgeOffset)
+                            : Vector2(visualizer.bottomEdgeOffset, visualizer.rightEdgeOffset);
             break;
         default: break;
     }

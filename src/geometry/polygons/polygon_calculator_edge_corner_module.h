@@ -70,7 +70,7 @@ public:
 
         bool MoveToNextPoint();
         /// A bounded step that never passes more than one point.
-        bool MoveByUnits(float desiredTravelDistance, float& actualTravelDistance);
+        bool MoveByUnits(float desired, float& travelled);
         /// An unbounded advance; true only once the limit is spent.
         bool ForceMoveByUnits(float distance);
 
@@ -118,11 +118,9 @@ public:
     void DrawEdges();
     void DrawCorners();
 
-    static Vector2 GetSpriteNextPrevSize(const Sprite& sprite, CornerEdgeType type, float polygonSkinScale,
-                                         float globalScale);
+    static Vector2 GetSpriteNextPrevSize(const Sprite& sprite, CornerEdgeType type, float skin, float global);
     static Vector2 GetSpriteNextPrevPivotDistance(const PolygonVisualizer& visualizer, const Sprite& sprite,
-                                                  CornerEdgeType type, bool isOuterCorner, float polygonSkinScale,
-                                                  float globalScale);
+                                                  CornerEdgeType type, bool outer, float skin, float global);
     static float GetEdgeOffsetValue(const PolygonVisualizer& visualizer, float polygonSkinScale, CornerEdgeType type);
     static CornerEdgeType GetEdgeType(Vector2 normal);
     static CornerEdgeType GetCornerType(Vector2 normal);

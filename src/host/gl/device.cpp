@@ -13,6 +13,7 @@ void Describe(GLuint location, GLuint binding, int count, GLenum type, std::size
 
 void Device::Draw(IndexRange indices, std::size_t instances) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices.count), GL_UNSIGNED_INT,
+                            // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
                             reinterpret_cast<const void*>(indices.first * sizeof(GLuint)),
                             static_cast<GLsizei>(instances));
     ++stats.drawCalls;

@@ -201,7 +201,7 @@ Ref<ShopSpawnerData> CustomerSpawnControllerData::GetRandomShop() const {
 }
 
 void CustomerSpawnControllerData::SetCustomerNextTarget(AI::BaseAI& customer) {
-    const std::size_t next = static_cast<std::size_t>(customer.currentTargetIndex() + 1);
+    const std::size_t next = static_cast<std::size_t>(customer.currentTargetIndex()) + 1;
     const auto& queue = customer.currentTargetQueue();
     if (next >= queue.size()) {
         CustomerExit(customer);

@@ -31,6 +31,7 @@ public:
     static void Describe(Fields<TriggerTracker>&) {}
 
     template <std::derived_from<TriggerTracker> Tracker>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): `tag` is moved into the tracker, which the check misses.
     static Tracker& Add(SceneObject& object, std::string tag, TriggerEnterHandler handler) {
         Tracker& tracker = object.AddComponent<Tracker>();
         tracker.triggerTag = std::move(tag);

@@ -36,7 +36,7 @@ HyperCasualSetup::ItemCluster AnimationBasedUnit::GetDefaultCost(int index) cons
 Ref<IUnitRank> AnimationBasedUnit::GetRank(int index) const {
     const Ref<Component>& component = At(index).rankComponent;
     if (!component) return nullptr;
-    const Ref<IUnitRank> rank = component.As<IUnitRank>();
+    Ref<IUnitRank> rank = component.As<IUnitRank>();
     if (!rank) throw InvalidCast(typeid(*component), typeid(IUnitRank));
     return rank;
 }

@@ -79,7 +79,7 @@ Ref<FixedJoint> DeformableRootObject::Attach(SceneObject& part, const Ref<RigidB
     }
     if (!part.GetComponent<RigidBody>()) part.AddComponent<RigidBody>();
     if (!attach) return part.GetComponent<FixedJoint>();
-    if (const Ref<FixedJoint> existing = part.GetComponent<FixedJoint>()) return existing;
+    if (Ref<FixedJoint> existing = part.GetComponent<FixedJoint>()) return existing;
     Ref<RigidBody> holder = overrideBody;
     if (!holder) {
         const Ref<Transform> parent = part.GetTransform().Parent();

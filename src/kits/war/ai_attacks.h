@@ -131,7 +131,7 @@ public:
     void OnAIEnable(bool enabled) override;
     Ref<Animator> GetAnimator() const override { return OwnersAnimator(); }
 
-    virtual void HandleTargetHit(AProjectile& projectile, const Ref<IDamagable>& unit);
+    virtual void HandleTargetHit(AProjectile& shot, const Ref<IDamagable>& unit);
 
     Ref<Transform> FirePositionAnchor() const;
     const Ref<IDamagable>& CurrentAttackTarget() const { return _attackTarget; }

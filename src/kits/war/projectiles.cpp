@@ -31,7 +31,7 @@ AProjectile::Cache::Cache(Core::LevelPlayer& player) : _player(player), _manager
 Korvel::Ref<AProjectile> AProjectile::Cache::Create(const Korvel::Ref<AProjectile>& prefab,
                                                     Korvel::Ref<Transform> parent) {
     if (!parent) parent = _player->GetTransform();
-    const Korvel::Ref<AProjectile> projectile = _cache.Pop(prefab, parent);
+    Korvel::Ref<AProjectile> projectile = _cache.Pop(prefab, parent);
     projectile->_prefab = prefab;
     projectile->_cache = Korvel::Ref<Cache>(this);
     return projectile;
@@ -48,7 +48,7 @@ void AProjectile::Ref::Describe(Fields<Ref>& fields) {
 
 Korvel::Ref<AProjectile> AProjectile::Ref::Spawn(Core::LevelPlayer& player, const Pose& pose) {
     if (!_cache) _cache = Cache::Get(player);
-    const Korvel::Ref<AProjectile> projectile = _cache->Create(res);
+    Korvel::Ref<AProjectile> projectile = _cache->Create(res);
     projectile->GetTransform().SetLocalPosition(pose.position);
     projectile->GetTransform().SetLocalRotation(pose.rotation);
     return projectile;

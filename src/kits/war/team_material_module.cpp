@@ -17,10 +17,10 @@ void TeamMaterialModule::Describe(Fields<TeamMaterialModule>& fields) {
 void TeamMaterialModule::ApplyMaterial(int team, Ref<Material> material) {
     if (materialPointers.empty()) return;
     if (optionalMaterials.IsValid()) material = optionalMaterials.GetTeamMaterial(team);
-    ApplyCustomMaterial(std::move(material));
+    ApplyCustomMaterial(material);
 }
 
-void TeamMaterialModule::ApplyCustomMaterial(Ref<Material> material) {
+void TeamMaterialModule::ApplyCustomMaterial(const Ref<Material>& material) {
     LastAppliedMaterial = material;
     for (MaterialPointer& pointer : materialPointers) {
         if (!pointer.renderer || pointer.index < 0) continue;

@@ -26,7 +26,7 @@ struct TeamMaterialModule {
 
     /// The team's material from `optionalMaterials` when that has any, else `material`.
     void ApplyMaterial(int team, Ref<Material> material);
-    void ApplyCustomMaterial(Ref<Material> material);
+    void ApplyCustomMaterial(const Ref<Material>& material);
     void ApplyMaterialBlock(const Appearance& block);
 
     std::vector<MaterialPointer> materialPointers;

@@ -46,11 +46,11 @@ void ReadConnection(LogicConnection& connection, const TextNode& text) {
 
     const std::string_view wire = text.String();
     const std::size_t arrow = wire.find(Arrow);
-    if (arrow == wire.npos) text.Fail(Expected);
+    if (arrow == std::string_view::npos) text.Fail(Expected);
     const std::string_view destination = Trimmed(wire.substr(arrow + Arrow.size()));
     const std::size_t dot = destination.rfind('.');
     const std::optional<int> output = ParseNumber(Trimmed(wire.substr(0, arrow)));
-    const std::optional<int> input = dot == wire.npos ? 0 : ParseNumber(destination.substr(dot + 1));
+    const std::optional<int> input = dot == std::string_view::npos ? 0 : ParseNumber(destination.substr(dot + 1));
     if (!output || !input) text.Fail(Expected);
     connection = {.input = *input, .output = *output, .target = ResolveTarget(destination.substr(0, dot), text)};
 }

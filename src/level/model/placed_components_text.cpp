@@ -61,6 +61,7 @@ ComponentNames PlacedComponentsText::Names() const {
 std::vector<LevelComponentData> PlacedComponentsText::Encode() const {
     ComponentNames names = Names();
     std::vector<LevelComponentData> placed;
+    placed.reserve(_entries.size());
     for (const Entry& entry : _entries) placed.push_back(Encode(entry, names));
     return placed;
 }

@@ -157,7 +157,7 @@ std::shared_ptr<ComponentMap> LevelPlayer::LoadComponents(const std::shared_ptr<
                                                           const Ref<Piece>& root) {
     if (!root) return nullptr;
     const auto nested = EnterPiece(_pieceDepth);
-    const auto components = std::make_shared<ComponentMap>();
+    auto components = std::make_shared<ComponentMap>();
     for (const auto& [id, placed] : root->Components().Pairs()) {
         BaseComponent& component = *_loadedComponents.emplace_back(placed.GetObject());
         components->Add(id, component);

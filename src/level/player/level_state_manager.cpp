@@ -37,7 +37,7 @@ Ref<SceneObject> LevelStateManager::GetObject(Key key) const {
 LevelStateManager::Key LevelStateManager::GetKey(const SceneObject& object) {
     const std::string_view name = object.Name();
     const std::size_t dot = name.find('.');
-    if (dot == name.npos) return {};
+    if (dot == std::string_view::npos) return {};
     const std::optional<int> owner = ParseDigits(name.substr(0, dot));
     const std::optional<int> id = ParseDigits(name.substr(dot + 1));
     return owner && id ? Key{*owner, *id} : Key{};

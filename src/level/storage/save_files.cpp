@@ -15,9 +15,9 @@ namespace {
 /// A file descriptor whose every result is checked: streams can neither flush to the disk nor say why they failed.
 class OpenFile {
 public:
-    OpenFile(const std::filesystem::path& path, int flags) : _path(path) {
-        _descriptor = static_cast<int>(Retry([&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0666); }));
-    }
+    OpenFile(const std::filesystem::path& path, int flags)
+        : _path(path),
+          _descriptor(static_cast<int>(Retry([&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0666); }))) {}
     ~OpenFile() {
         if (_descriptor >= 0) ::close(_descriptor);
     }
@@ -60,7 +60,7 @@ bool SaveFiles::Exists(const Path& file) {
 Serialization::Bytes SaveFiles::Read(const Path& file) {
     OpenFile in(file, O_RDONLY);
     Serialization::Bytes bytes;
-    std::array<std::uint8_t, 4096> block;
+    std::array<std::uint8_t, 4096> block{};
     while (const std::size_t count = in.ReadSome(block)) bytes.insert(bytes.end(), block.data(), block.data() + count);
     return bytes;
 }

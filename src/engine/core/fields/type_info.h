@@ -137,6 +137,7 @@ decltype(auto) VisitNumber(NumberType type, Void* value, F&& visit) {
         return visit(*static_cast<std::conditional_t<std::is_const_v<Void>, const T, T>*>(value));
     };
     switch (type) {
+        // NOLINTNEXTLINE(bugprone-branch-clone): the cases look alike but each visits a type of its own.
         case NumberType::Bool: return as(bool());
         case NumberType::UInt8: return as(std::uint8_t());
         case NumberType::Int16: return as(std::int16_t());

@@ -73,6 +73,7 @@ Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<Gradient
 
 Gradient Gradient::Through(const std::vector<Color>& colors) {
     std::vector<GradientColorKey> stops;
+    stops.reserve(colors.size());
     const float last = static_cast<float>(colors.size()) - 1.0f;
     for (const Color& color : colors)
         stops.push_back({color, Math::InverseLerp(0.0f, last, static_cast<float>(stops.size()))});

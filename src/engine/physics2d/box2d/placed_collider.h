@@ -17,6 +17,7 @@ public:
     PlacedCollider2D& operator=(const PlacedCollider2D&) = delete;
 
     static PlacedCollider2D& Of(b2Fixture& fixture) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps a fixture's user data as an integer.
         return *reinterpret_cast<PlacedCollider2D*>(fixture.GetUserData().pointer);
     }
 

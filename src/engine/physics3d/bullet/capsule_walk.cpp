@@ -25,7 +25,7 @@ public:
     explicit Walk(const CharacterCapsule& capsule)
         : _capsule(capsule),
           _space(World::Get<Simulation3D>().SyncedSpace()),
-          _solid(*capsule.GeometryAt(capsule.GetTransform().LossyScale()), ToBullet(capsule.GeometryPose())),
+          _solid(capsule.GeometryAt(capsule.GetTransform().LossyScale()).value(), ToBullet(capsule.GeometryPose())),
           _skin(std::max(capsule.skinWidth, 0.005f)),
           _leastGroundY(std::max(std::cos(capsule.slopeLimit * Math::Deg2Rad) - 1e-4f, 0.01f)) {}
 

@@ -49,6 +49,7 @@ int Sides(const Primitive& shape, int standard = 16) {
 
 std::vector<Corner> CornersOf(const Primitive& shape, float radius) {
     std::vector<Corner> corners;
+    corners.reserve(shape.path.size());
     for (const auto& [position, own] : shape.path) corners.push_back({position.XY(), own.value_or(radius)});
     return corners;
 }
@@ -203,6 +204,7 @@ std::vector<SpinePoint> BendAt(const std::vector<Vector4>& knots, float reach, i
 Surface TubeThroughPoints(const Primitive& shape) {
     Require(shape.path.size() >= 2, "a tube needs two points or more");
     std::vector<Vector4> knots;
+    knots.reserve(shape.path.size());
     for (const auto& [position, own] : shape.path) knots.emplace_back(position, own.value_or(shape.thickness) / 2);
 
     const int steps = knots.size() > 2 ? Divisions(shape, 4) : shape.slices;

@@ -19,7 +19,7 @@ struct Surface {
     };
 
     struct Triangle {
-        int corners[3];
+        int corners[3] = {};
         std::optional<int> subMesh;  ///< Left open for an enclosing part to choose.
     };
 

@@ -19,7 +19,8 @@ Ref<SceneObject> FindHandler(const Ref<SceneObject>& object) {
 }
 
 template <class Handler, class Parameter>
-void Send(Ref<SceneObject> object, void (Handler::*method)(Parameter), std::type_identity_t<Parameter> argument) {
+void Send(const Ref<SceneObject>& object, void (Handler::*method)(Parameter),
+          std::type_identity_t<Parameter> argument) {
     if (!object) return;
     ForEachEnabled<Handler>(*object, [&](Handler& handler) {
         dynamic_cast<Component&>(handler).Guard([&] { (handler.*method)(argument); });

@@ -30,7 +30,7 @@ void TextField::OnCreate() {
     World::Get<EventSystem>().onPress += Bind(this, [this] { SetFocus(false); });
 }
 
-void TextField::SetText(std::string text) {
+void TextField::SetText(const std::string& text) {
     if (text == _text) return;
     _text = text;
     ShowState();

@@ -17,7 +17,7 @@ public:
     TextField() { pressedScale = 1; }
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text);
+    void SetText(const std::string& text);
 
     Ref<Text> label;
     Ref<SceneObject> placeholder;  ///< Shown while it is empty and has no focus; optional.

@@ -66,7 +66,7 @@ protected:
     void OnTriggerBegan(Collider& other) override;
 
 private:
-    void TakeBullet(Collider& bullet);
+    void TakeBullet(Collider& other);
     Task FillWait(float seconds);
 
     Ref<ReusableGroup> _bulletHitEffects;

@@ -165,7 +165,7 @@ void BatteryFactory::OnDestroy() {
     _gate->playerEntered -= Bind(this, &BatteryFactory::OnPlayerEntered);
 }
 
-void BatteryFactory::ThrowMoney(Ref<Farlisk::Money> moneyTemplate) {
+void BatteryFactory::ThrowMoney(const Ref<Farlisk::Money>& moneyTemplate) {
     if (!moneyTemplate) return;
     const Vector3 from = _moneySpawnPoint ? _moneySpawnPoint->Position() : GetTransform().Position();
     const Ref<Farlisk::Money> money =

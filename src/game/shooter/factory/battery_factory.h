@@ -67,7 +67,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ThrowMoney(Ref<Farlisk::Money> moneyTemplate);
+    void ThrowMoney(const Ref<Farlisk::Money>& moneyTemplate);
     void ScrollConveyor(float change);
 
     std::vector<FactoryPowerData> _datas;

@@ -66,8 +66,8 @@ public:
     Event<int> mergeLevelChanged;
 
 private:
-    void MergeBattery(Collider& group);
-    void TakeRunner(Collider& runner);
+    void MergeBattery(Collider& collider);
+    void TakeRunner(Collider& collider);
     const MergeRequirement* ActiveRequirement() const;
     void SetShown(const Ref<SceneObject>& object, bool shown) const;
 

@@ -14,7 +14,7 @@ void GameOverScoreExtension::Describe(Fields<GameOverScoreExtension>& fields) {
 }
 
 void GameOverScoreExtension::Prepare(UI::BaseMenu& menu) {
-    const Ref<UI::MenuManager> manager = menu.GetMenuManager();
+    const Ref<UI::MenuManager>& manager = menu.GetMenuManager();
     const Ref<Core::LevelPlayer> level = manager ? manager->CurrentLevel() : nullptr;
     const Ref<GameComponentData> game = level ? GameComponent::GetForPlayer(*level) : nullptr;
     if (game && _scoreText) _scoreText->SetText(TextFormat::Format("{0:0}", game->LevelScore()));

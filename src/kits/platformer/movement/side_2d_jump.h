@@ -11,7 +11,7 @@ public:
     static void Describe(Fields<Side2DJump>& fields);
 
     void SetEnabled(Character::Character2D&, bool) override {}
-    bool UpdateModule(Character::Character2D& character, int& airJumpCount, Character::WalkMode walkMode) override;
+    bool UpdateModule(Character::Character2D& character, int& usedAirJumps, Character::WalkMode walkMode) override;
 
     /// Shows the jump animation's first frame while rising at `jumpStartVelocity`, its last while falling at it.
     static void UpdateJumpAnim(Character::Character2D& character, float jumpStartVelocity, int jumpAnimation, int track,

@@ -72,7 +72,7 @@ void Projectile::OnPhysicsStep() {
 
 Ref<Character2D> Projectile::EnemyBehind(const Collider2D& other, bool& ignore) const {
     ignore = false;
-    const Ref<Character2D> target = Character2D::FromCollider(other);
+    Ref<Character2D> target = Character2D::FromCollider(other);
     if (!target) return nullptr;
     // A shot leaves through its shooter, who counts as its own enemy where friendly fire is on.
     if (!_character || target == _character || !target->IsEnemy(*_character)) {
