@@ -1,17 +1,38 @@
 #include "app/runtime.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/temporary_directory.h"
+#include "game/shooter/batteries/battery_controller.h"
 
 namespace Korvel::App {
 namespace {
 
-TEST(ShippedContent, EveryAssetLoads) {
+class ShippedContent : public testing::Test {
+protected:
     const TemporaryDirectory data;
-    const Runtime runtime(Options{.dataDirectory = data.Path(), .assets = "assets"});
+    const Runtime runtime{Options{.dataDirectory = data.Path(), .assets = "assets"}};
+};
+
+TEST_F(ShippedContent, EveryAssetLoads) {
     const std::vector<std::string> paths = AssetStore::Current().AllPaths();
     ASSERT_GT(paths.size(), 20u);
     for (const std::string& path : paths) {
         EXPECT_NO_THROW(AssetStore::Current().Load<Object>(path)) << path;
+    }
+}
+
+// A sent battery's look sits where the battery stands: shown early, it would be drawn inside every battery.
+TEST_F(ShippedContent, ABatteryGroupShowsOnlyItsBatteryOfTheLevelUntilItIsSent) {
+    const Ref<SceneObject> original = AssetStore::Current().Load<SceneObject>("batteries/group");
+    for (int level = 0; level <= 3; ++level) {
+        SceneObject& group = Instantiate(*original);
+        group.GetComponent<Shooter::BatteryController>()->Init({.level = level});
+        for (int visual = 0; visual <= 3; ++visual) {
+            const Transform& battery = *group.GetTransform().Find(fmt::format("Lv{}", visual));
+            const Transform& sent = *group.GetTransform().Find(fmt::format("Sent{}", visual));
+            EXPECT_EQ(battery.GetSceneObject().IsActiveInHierarchy(), visual == level) << level << " " << visual;
+            EXPECT_FALSE(sent.GetSceneObject().IsActiveInHierarchy()) << level << " " << visual;
+        }
+        Destroy(group);
     }
 }
 
