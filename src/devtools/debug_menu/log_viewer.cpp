@@ -161,7 +161,7 @@ void LogViewer::AddRow(int index) {
     const Ref<UI::UIItem> row =
         Instantiate(defaultLog, {.parent = defaultLog->GetTransform().Parent(), .active = true});
     const Log& log = _logList[index];
-    if (const Ref<UI::Text> text = row->TryGetText(0)) text->SetText("[" + ShortTime() + "] " + log.condition);
+    row->SetText(0, "[" + ShortTime() + "] " + log.condition);
     if (!row->buttons.empty() && row->buttons[0].button) {
         const long number = _forgotten + index;
         row->buttons[0].button->onClick += Bind(this, [this, number] { ShowStackTraceOfNumber(number); });

@@ -51,7 +51,7 @@ void MultipleCostPanel::UpdateCost(const Ref<HyperCasualSetup::ItemSet>& currenc
 void MultipleCostPanel::ShowRow(int index, const Ref<HyperCasualSetup::ItemSet>& currencies, int id,
                                 const std::string& text) {
     const Ref<Korvel::UI::UIItem> row = (*this)[index];
-    if (const Ref<Korvel::UI::Text> label = row->TryGetText(0)) label->SetText(text);
+    row->SetText(0, text);
     const HyperCasualSetup::CatalogueItem* item = currencies ? currencies->items.TryGetElement(id) : nullptr;
     if (const Ref<Korvel::UI::Image> icon = row->TryGetImage(0)) icon->sprite = item ? item->sprite : nullptr;
 }

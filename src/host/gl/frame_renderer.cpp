@@ -94,8 +94,4 @@ RenderStats FrameRenderer::Draw() {
     return _passes->device.stats;
 }
 
-unsigned FrameRenderer::DeviceTexture(Texture& texture) {
-    return _passes->device.textures.Bind(texture);
-}
-
 }  // namespace Korvel::Host

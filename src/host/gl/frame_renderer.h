@@ -5,10 +5,6 @@
 #include "host/gl/anti_aliasing.h"
 #include "host/gl/render_stats.h"
 
-namespace Korvel {
-class Texture;
-}
-
 namespace Korvel::Host {
 
 /// Draws the world with OpenGL ES 3.1. The context must be current from its construction to its destruction; its
@@ -20,9 +16,6 @@ public:
 
     /// Draws the current world as it stands into the context's framebuffer, which is as large as the `Screen`.
     RenderStats Draw();
-
-    /// The OpenGL name of a texture's up-to-date copy, for compute programs.
-    unsigned DeviceTexture(Texture& texture);
 
 private:
     class Passes;

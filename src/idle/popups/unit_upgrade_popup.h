@@ -37,6 +37,10 @@ public:
     Ref<AReusableItem> notEnoughMoneyEffect;
 
 protected:
+    // The menu's own open and close stay reachable beside the popup's.
+    using BaseMenu::OnClose;
+    using BaseMenu::OnOpen;
+
     void OnLateFrame() override;
 
 private:

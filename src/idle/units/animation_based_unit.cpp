@@ -37,7 +37,10 @@ Ref<IUnitRank> AnimationBasedUnit::GetRank(int index) const {
     const Ref<Component>& component = At(index).rankComponent;
     if (!component) return nullptr;
     Ref<IUnitRank> rank = component.As<IUnitRank>();
-    if (!rank) throw InvalidCast(typeid(*component), typeid(IUnitRank));
+    if (!rank) {
+        const Component& wrongKind = *component;
+        throw InvalidCast(typeid(wrongKind), typeid(IUnitRank));
+    }
     return rank;
 }
 
