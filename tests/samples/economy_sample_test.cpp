@@ -2,16 +2,12 @@
 #include "economy/energy/level_energy_module.h"
 #include "economy/market/categorized_market_menu.h"
 #include "economy/shop/flat_shop_menu.h"
-#include "engine/assets/scene_load.h"
-#include "engine/core/screen.h"
-#include "frame/context/a_game_context.h"
-#include "frame/flow/menu_manager.h"
 #include "frame/items/item_set.h"
 #include "frame/screens/main_menu.h"
 #include "level/model/level.h"
 #include "samples/register_types.h"
 #include "support/finger.h"
-#include "support/test_world.h"
+#include "support/sample_game_test.h"
 
 namespace Korvel::Samples {
 namespace {
@@ -19,36 +15,17 @@ namespace {
 using Testing::Tap;
 
 /// Plays the economy sample with taps, as a player would.
-class EconomySample : public Testing::WorldTest {
+class EconomySample : public Testing::SampleGameTest {
 protected:
-    EconomySample() : WorldTest(RegisterSampleTypes) {}
+    EconomySample() : SampleGameTest(RegisterSampleTypes) {}
 
     void Start() {
-        Screen::Resize(450, 800);
-        LoadScene("samples/economy");
-        ASSERT_TRUE(RunUntil([] { return bool(Scene::FindObject("Game")); }));
-        context = Scene::FindObject("Game")->GetComponent<HyperCasualSetup::AGameContext>();
-        ASSERT_TRUE(RunUntil([this] { return bool(context->GetMenuManager()); })) << "The game didn't start.";
+        Open("samples/economy");
         Settle();
     }
-    void Settle() {
-        ASSERT_TRUE(RunUntil([this] { return Flow().IsTopAndReady(Flow().TopMenu()); })) << "The flow stayed busy.";
-    }
-    void Press(std::string_view button) {
-        Tap(button);
-        Settle();
-    }
-    HyperCasualSetup::FlowController& Flow() const { return *context->GetMenuManager(); }
-    template <class T>
-    bool IsOnTop() const {
-        return bool(Flow().TopMenu().As<T>());
-    }
-    HyperCasualSetup::AGameProgress& Progress() const { return context->GameProgressValue(); }
     Ref<HyperCasualSetup::ItemSet> Set(const std::string& name) const {
         return Assets().Load<HyperCasualSetup::ItemSet>("samples/economy/" + name);
     }
-
-    Ref<HyperCasualSetup::AGameContext> context;
 };
 
 TEST_F(EconomySample, BuysASkinInTheMarketAndGemsInTheShop) {

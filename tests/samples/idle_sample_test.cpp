@@ -1,8 +1,4 @@
-#include "engine/assets/scene_load.h"
-#include "engine/core/screen.h"
 #include "engine/render/camera.h"
-#include "frame/context/a_game_context.h"
-#include "frame/flow/menu_manager.h"
 #include "frame/levels/base_level_player.h"
 #include "frame/wallet/ui_money_extension.h"
 #include "idle/customers/shop_spawner_component.h"
@@ -10,7 +6,7 @@
 #include "samples/idle_kit.h"
 #include "samples/register_types.h"
 #include "support/finger.h"
-#include "support/test_world.h"
+#include "support/sample_game_test.h"
 
 namespace Korvel::Samples {
 namespace {
@@ -19,20 +15,15 @@ using IdleGame::ShopSpawnerData;
 using IdleGame::UnitSpawnerData;
 
 /// Plays the idle sample: its worker and customers go about their business, and the test taps the machine.
-class IdleSample : public Testing::WorldTest {
+class IdleSample : public Testing::SampleGameTest {
 protected:
-    IdleSample() : WorldTest(RegisterSampleTypes) {}
+    IdleSample() : SampleGameTest(RegisterSampleTypes) {}
 
     void Start() {
-        Screen::Resize(450, 800);
-        LoadScene("samples/idle");
-        ASSERT_TRUE(RunUntil([] { return bool(Scene::FindObject("Game")); }));
-        context = Scene::FindObject("Game")->GetComponent<HyperCasualSetup::AGameContext>();
+        Open("samples/idle");
         ASSERT_TRUE(RunUntil([this] { return Player() && Player()->IsLevelStarted() && Shop().IsVisible(); }));
     }
-    Ref<HyperCasualSetup::BaseLevelPlayer> Player() const {
-        return context->GetMenuManager() ? context->GetMenuManager()->CurrentPlayer() : nullptr;
-    }
+    Ref<HyperCasualSetup::BaseLevelPlayer> Player() const { return Flow().CurrentPlayer(); }
     UnitSpawnerData& Machine() const { return *Player()->AllComponentsOfType<UnitSpawnerData>().at(0); }
     ShopSpawnerData& Shop() const { return *Player()->AllComponentsOfType<ShopSpawnerData>().at(0); }
     IdleGame::WalletComponent& Purse() const {
@@ -43,17 +34,13 @@ protected:
     IdleGame::OnStandContinuousUnitUpgrader& Stand() const {
         return *Shop().Instance()->GetSceneObject().GetComponentInChildren<IdleGame::OnStandContinuousUnitUpgrader>();
     }
-    int PaidTowardsTheShop() const {
-        return context->GameProgressValue().GetCustomQuantityData(Shop().UniqueId() + "_oscuu")[0];
-    }
+    int PaidTowardsTheShop() const { return Progress().GetCustomQuantityData(Shop().UniqueId() + "_oscuu")[0]; }
     static bool SomeoneBoughtAndLeft() {
         for (const Ref<Shopper>& shopper : Scene::FindComponents<Shopper>(Search::IncludeInactive)) {
             if (shopper->bought > 0 && !shopper->GetSceneObject().IsActiveSelf()) return true;
         }
         return false;
     }
-
-    Ref<HyperCasualSetup::AGameContext> context;
 };
 
 TEST_F(IdleSample, TheShopRunsAndKeepsItsRanksAndAPartPaymentAcrossARestart) {

@@ -1,8 +1,4 @@
-#include "engine/assets/scene_load.h"
-#include "engine/core/screen.h"
 #include "engine/ui/widgets/button.h"
-#include "frame/context/a_game_context.h"
-#include "frame/flow/menu_manager.h"
 #include "frame/market/base_market_menu.h"
 #include "frame/register_types.h"
 #include "frame/screens/game_over_menu.h"
@@ -11,7 +7,7 @@
 #include "frame/selection/level_select_menu.h"
 #include "level/model/level.h"
 #include "support/finger.h"
-#include "support/test_world.h"
+#include "support/sample_game_test.h"
 
 namespace Korvel::HyperCasualSetup {
 namespace {
@@ -20,37 +16,14 @@ using Testing::PixelOf;
 using Testing::Tap;
 
 /// Plays the journey sample as a player would, with taps on its buttons.
-class Journey : public Testing::WorldTest {
+class Journey : public Testing::SampleGameTest {
 protected:
-    Journey() : WorldTest(RegisterFrameTypes) {}
+    Journey() : SampleGameTest(RegisterFrameTypes) {}
 
     void Start() {
-        Screen::Resize(450, 800);
-        LoadScene("samples/journey");
-        ASSERT_TRUE(RunUntil([] { return bool(Scene::FindObject("Game")); }));
-        context = Scene::FindObject("Game")->GetComponent<AGameContext>();
-        ASSERT_TRUE(RunUntil([this] { return bool(context->GetMenuManager()); })) << "The game didn't start.";
+        Open("samples/journey");
         Settle();
     }
-    void Settle() {
-        ASSERT_TRUE(RunUntil([this] { return Flow().IsTopAndReady(Flow().TopMenu()); })) << "The flow stayed busy.";
-    }
-    /// Taps and waits for the flow to settle.
-    void Press(std::string_view button) {
-        Tap(button);
-        Settle();
-    }
-    void Press(Component& button) {
-        Tap(button);
-        Settle();
-    }
-    UI::MenuManager& Flow() const { return *context->GetMenuManager(); }
-    template <class T>
-    bool IsOnTop() const {
-        return bool(Flow().TopMenu().As<T>());
-    }
-
-    Ref<AGameContext> context;
 };
 
 TEST_F(Journey, GoesThroughEveryScreenAndKeepsWhatWasWon) {
@@ -62,7 +35,7 @@ TEST_F(Journey, GoesThroughEveryScreenAndKeepsWhatWasWon) {
     ASSERT_TRUE(market);
     Press(*market->elements[0]->mainButton);
     const Ref<ItemSet> cars = market->itemSet;
-    EXPECT_EQ(context->GameProgressValue().GetItemSet(*cars).EquippedItem(), 0);
+    EXPECT_EQ(Progress().GetItemSet(*cars).EquippedItem(), 0);
     Press("Back");
     ASSERT_TRUE(IsOnTop<UI::MainMenu>());
 
@@ -94,10 +67,10 @@ TEST_F(Journey, GoesThroughEveryScreenAndKeepsWhatWasWon) {
 
     Restart();
     Start();
-    const AGameProgress& progress = context->GameProgressValue();
+    const AGameProgress& progress = Progress();
     EXPECT_FLOAT_EQ(progress.TotalScore(), 12);
     EXPECT_EQ(progress.NextLevelToPlay(), Core::LevelId::FromWorldLevel(0, 1));
-    EXPECT_TRUE(context->GameProgressValue().GetItemSet(*Assets().Load<ItemSet>("samples/journey/cars")).HasItem(0));
+    EXPECT_TRUE(Progress().GetItemSet(*Assets().Load<ItemSet>("samples/journey/cars")).HasItem(0));
     Press("Play");
     EXPECT_EQ(Flow().CurrentPlayer()->level->Name(), "level2");
 }
