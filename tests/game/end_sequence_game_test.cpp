@@ -10,6 +10,7 @@
 #include "game/runner/runner_controller.h"
 #include "game/shooter/money/money.h"
 #include "game/shooter/player/player.h"
+#include "game/shooter_level_test.h"
 #include "support/game_test.h"
 
 namespace Korvel::Runner {
@@ -59,13 +60,7 @@ protected:
         Assets().AddText("road/straight", R"({
             "BasicRoadPiece": {"endPoints": [{"rotation": [0, 180, 0]}, {"position": [0, 0, 10]}]},
             "children": {"Floor": {"position": [0, -0.5, 5], "BoxCollider": {"size": [20, 1, 10]}}}})");
-        Assets().AddText("end/runner", R"({
-            "RunnerController": {"moveModule": {"controller": "."}}, "CharacterCapsule": {"center": [0, 1, 0]},
-            "Player": {"holdBatteryAnchor": "#Hand", "voltageText": "#Voltage"},
-            "children": {
-                "Body": {"tag": "Player", "position": [0, 1, 0], "RigidBody": {"isKinematic": true},
-                         "BoxCollider": {"size": [0.8, 1.8, 0.8]}},
-                "Gun": {"Gun": {}}, "Hand": {"position": [0, 1, 0.5]}, "Voltage": {"Text": {}}}})");
+        Assets().AddText("end/runner", std::string(Testing::c_shooterRunner));
         Assets().AddText("end/wall", R"({"BoxCollider": {"isTrigger": true, "size": [6, 2, 0.5], "center": [0, 1, 0]},
             "RunnerEndSequenceCollectable": {"collider": "."}})");
         Assets().AddText("end/coin", R"({"Money": {"money": 2}, "SphereCollider": {"isTrigger": true}})");

@@ -10,18 +10,21 @@
 
 namespace Korvel::Testing {
 
+/// The template of a runner with a player and a gun, whose body is the one that triggers.
+inline constexpr std::string_view c_shooterRunner = R"({
+    "RunnerController": {"moveModule": {"controller": "."}}, "CharacterCapsule": {"center": [0, 1, 0]},
+    "Player": {"holdBatteryAnchor": "#Hand", "voltageText": "#Voltage"},
+    "children": {
+        "Body": {"tag": "Player", "position": [0, 1, 0], "RigidBody": {"isKinematic": true},
+                 "BoxCollider": {"size": [0.8, 1.8, 0.8]}},
+        "Gun": {"Gun": {}}, "Hand": {"position": [0, 1, 0.5]}, "Voltage": {"Text": {}}}})";
+
 /// Levels of the battery shooter on the test road: a runner with a player, wired to a game component, beside the
 /// components of the test. The runner starts at the road's start and runs at 5 units per second.
 class ShooterLevelTest : public RoadTest {
 protected:
     ShooterLevelTest() {
-        Assets().AddText("shooter/runner", R"({
-            "RunnerController": {"moveModule": {"controller": "."}}, "CharacterCapsule": {"center": [0, 1, 0]},
-            "Player": {"holdBatteryAnchor": "#Hand", "voltageText": "#Voltage"},
-            "children": {
-                "Body": {"tag": "Player", "position": [0, 1, 0], "RigidBody": {"isKinematic": true},
-                         "BoxCollider": {"size": [0.8, 1.8, 0.8]}},
-                "Gun": {"Gun": {}}, "Hand": {"position": [0, 1, 0.5]}, "Voltage": {"Text": {}}}})");
+        Assets().AddText("shooter/runner", std::string(c_shooterRunner));
         Assets().AddText("shooter/bullet", R"({"Bullet": {}, "RigidBody": {"isKinematic": true},
                                                "SphereCollider": {"isTrigger": true, "radius": 0.2}})");
     }
