@@ -3,7 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/commit_version.h"
 #include "app/register_types.h"
+#include "devtools/debug_menu/git_commit_version.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/scene_load.h"
 #include "engine/core/application.h"
@@ -36,6 +38,14 @@ void UseAssets(const fs::path& chosen) {
     RegisterAppTypes(AssetStore::Current().Types());
 }
 
+/// Puts the build's commit among the assets, where the debug menu looks for it.
+void AddCommitVersion() {
+    if (c_builtCommitVersion.empty()) return;
+    AssetStore::Current().AddText(
+        std::string(DebugMenu::GitCommitVersion::DataAsset),
+        fmt::format(R"({{"type": "GitCommitVersionData", "commitVersion": "{}"}})", c_builtCommitVersion));
+}
+
 void LoadRemoteValues(const fs::path& file) {
     try {
         std::ifstream stream(file);
@@ -51,6 +61,7 @@ void LoadRemoteValues(const fs::path& file) {
 Runtime::Runtime(const Options& options) : _scene(options.scene) {
     UseDataDirectory(options.dataDirectory);
     UseAssets(options.assets);
+    AddCommitVersion();
     if (!options.remoteValues.empty()) LoadRemoteValues(options.remoteValues);
     Screen::Resize(options.size.width, options.size.height);
     World::Provide<IImageDecoder>(std::make_shared<Host::ImageDecoder>());

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "app/commit_version.h"
+#include "devtools/debug_menu/git_commit_version.h"
 #include "engine/core/application.h"
 #include "services/remote_values.h"
 #include "support/test_world.h"
@@ -63,6 +65,14 @@ TEST_F(RuntimeTest, ADataFolderThatCantBeMadeStillLetsTheGameStart) {
     runtime.Step(0.1f);
     EXPECT_TRUE(Scene::FindObject("Root"));
     EXPECT_EQ(World::Get<Application>().dataDirectory, options.dataDirectory);
+}
+
+TEST_F(RuntimeTest, TheDebugMenuNamesTheCommitThatWasBuilt) {
+    const Runtime runtime(options);
+    // A build from outside a checkout knows no commit, and the menu says so.
+    const std::string expected =
+        c_builtCommitVersion.empty() ? "commit version cannot be found" : std::string(c_builtCommitVersion);
+    EXPECT_EQ(DebugMenu::GitCommitVersion::CommitVersion(), expected);
 }
 
 TEST(Options, ASizeMustBeTwoSensibleSides) {
