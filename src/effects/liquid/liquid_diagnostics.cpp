@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "effects/liquid/liquid_simulation_component.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -14,7 +15,6 @@ namespace Korvel::Fx {
 namespace {
 
 constexpr std::uint32_t LargestValue = 4294967295u;
-constexpr int ThreadsPerGroup = 64;
 
 std::string Joined(std::span<const KeyValuePair> pairs) {
     std::string text;
@@ -73,21 +73,13 @@ void BitonicSortTester::SortOnDevice() {
     _program->SetBuffer(kernel, "Sorted", _sorted.buffer);
     _program->SetBuffer(kernel, "Sorted2", _sorted2.buffer);
     _program->SetInt("calculateCount", c_pairCount);
-    for (int pass1 = 1; pass1 < c_pairCount; pass1 *= 2) {
-        for (int pass2 = pass1; pass2 >= 1; pass2 /= 2) {
-            _program->SetInt("sortPass1", pass1);
-            _program->SetInt("sortPass2", pass2);
-            _program->Dispatch(kernel, c_pairCount / ThreadsPerGroup);
-        }
-    }
+    DispatchBitonicSort(*_program, kernel, c_pairCount);
     _sorted.Download();
     std::copy(_sorted.list.array.begin(), _sorted.list.array.end(), _pairs.begin());
 }
 
 void BitonicSortTester::SortInMemory() {
-    for (int pass1 = 1; pass1 < c_pairCount; pass1 *= 2) {
-        for (int pass2 = pass1; pass2 >= 1; pass2 /= 2) BitonicCompareExchange(_pairs, pass1, pass2);
-    }
+    ForEachBitonicPass(c_pairCount, [&](int pass1, int pass2) { BitonicCompareExchange(_pairs, pass1, pass2); });
 }
 
 void BitonicSortTester::OnFrame() {

@@ -309,7 +309,7 @@ void LiquidSimulationData::FrameUpdate(float /*accumulatedTime*/) {
     program.Dispatch(shaderControl.clearMapsKernel, texelGroups.x, texelGroups.y, 1);
     program.Dispatch(shaderControl.clearBuffersKernel, particleGroups);
     program.Dispatch(shaderControl.moveParticlesKernel, particleGroups);
-    Sort(updateCount);
+    DispatchBitonicSort(program, shaderControl.bitonicSortMergeKernel, updateCount);
     program.Dispatch(shaderControl.hashKeysKernel, particleGroups);
     program.Dispatch(shaderControl.calculateDensitiesKernel, particleGroups);
     program.Dispatch(
@@ -337,15 +337,12 @@ void LiquidSimulationData::FollowContainer() {
     _previousPose = current;
 }
 
-void LiquidSimulationData::Sort(int count) {
-    IComputeProgram& program = *shaderControl._shader;
-    for (int pass1 = 1; pass1 < count; pass1 *= 2) {
-        for (int pass2 = pass1; pass2 >= 1; pass2 /= 2) {
-            program.SetInt("sortPass1", pass1);
-            program.SetInt("sortPass2", pass2);
-            program.Dispatch(shaderControl.bitonicSortMergeKernel, count / ShaderControl::c_particleThreadCount);
-        }
-    }
+void DispatchBitonicSort(IComputeProgram& program, int kernel, int count) {
+    ForEachBitonicPass(count, [&](int pass1, int pass2) {
+        program.SetInt("sortPass1", pass1);
+        program.SetInt("sortPass2", pass2);
+        program.Dispatch(kernel, count / ShaderControl::c_particleThreadCount);
+    });
 }
 
 void LiquidSimulationData::ReportErrors() {

@@ -78,6 +78,18 @@ struct ShaderControl {
     std::string text;  ///< Reused for the error report.
 };
 
+/// Calls `pass(pass1, pass2)` for each merge step of a bitonic sort of `count` elements, in the order they must run.
+template <class F>
+void ForEachBitonicPass(int count, const F& pass) {
+    for (int pass1 = 1; pass1 < count; pass1 *= 2) {
+        for (int pass2 = pass1; pass2 >= 1; pass2 /= 2) pass(pass1, pass2);
+    }
+}
+
+/// Sorts the first `count` pairs of the buffers bound to `kernel`, the program's bitonic merge, on the device.
+/// `count` is a multiple of `ShaderControl::c_particleThreadCount`.
+void DispatchBitonicSort(IComputeProgram& program, int kernel, int count);
+
 /// The quad that shows the colour map.
 struct RendererModule {
     static void Describe(Fields<RendererModule>& fields);
@@ -157,7 +169,6 @@ private:
     Vector4 GravityIn(Quaternion rotation) const;
     void FrameUpdate(float accumulatedTime);
     void FollowContainer();
-    void Sort(int count);
     void ReportErrors();
     void ShowColorMap();
 
