@@ -23,19 +23,23 @@ void Collider3DData::Describe(Fields<Collider3DData>& fields) {
 }
 
 void Collider3DData::TriggerBegan(TriggerCallbacks&, Korvel::Collider& other) {
-    Enter(other, other.Body());
+    Enter(other);
 }
 
 void Collider3DData::TriggerEnded(TriggerCallbacks&, Korvel::Collider& other) {
-    Exit(other, other.Body());
+    Exit(other);
 }
 
 void Collider3DData::CollisionBegan(CollisionCallbacks&, const Collision& collision) {
-    Enter(collision.other, collision.other.Body());
+    Enter(collision.other);
 }
 
 void Collider3DData::CollisionEnded(CollisionCallbacks&, const Collision& collision) {
-    Exit(collision.other, collision.other.Body());
+    Exit(collision.other);
+}
+
+Value Collider3DData::BodyOf(const ColliderBase& other) const {
+    return static_cast<const Korvel::Collider&>(other).Body();
 }
 
 Ref<Korvel::Collider> Collider3DData::Collider() const {

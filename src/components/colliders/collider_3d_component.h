@@ -30,6 +30,7 @@ private:
     ColliderBase& AddCollider(SceneObject& object) override;
     void ListenTo(SceneObject& object, bool triggers) override;
     void ListenToBody(const Value& answer) override;
+    Value BodyOf(const ColliderBase& other) const override;
     /// Every body from output 2 falls silent, not only the last one.
     void SilenceBodies() override;
 

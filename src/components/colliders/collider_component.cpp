@@ -23,19 +23,23 @@ void ColliderData::Describe(Fields<ColliderData>& fields) {
 }
 
 void ColliderData::TriggerBegan2D(Trigger2DCallbacks&, Collider2D& other) {
-    Enter(other, other.Body());
+    Enter(other);
 }
 
 void ColliderData::TriggerEnded2D(Trigger2DCallbacks&, Collider2D& other) {
-    Exit(other, other.Body());
+    Exit(other);
 }
 
 void ColliderData::CollisionBegan2D(Collision2DCallbacks&, const Collision2D& collision) {
-    Enter(collision.other, collision.other.Body());
+    Enter(collision.other);
 }
 
 void ColliderData::CollisionEnded2D(Collision2DCallbacks&, const Collision2D& collision) {
-    Exit(collision.other, collision.other.Body());
+    Exit(collision.other);
+}
+
+Value ColliderData::BodyOf(const ColliderBase& other) const {
+    return static_cast<const Collider2D&>(other).Body();
 }
 
 Ref<Collider2D> ColliderData::Collider() const {

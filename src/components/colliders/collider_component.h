@@ -31,6 +31,7 @@ private:
     ColliderBase& AddCollider(SceneObject& object) override;
     void ListenTo(SceneObject& object, bool triggers) override;
     void ListenToBody(const Value& answer) override;
+    Value BodyOf(const ColliderBase& other) const override;
 };
 
 struct ColliderComponent final : ComponentDefinitionOf<ColliderData> {

@@ -31,7 +31,7 @@ Value ColliderComponentBase::HandleInput(ILogicComponent*, int index, const Valu
     return {};
 }
 
-void ColliderComponentBase::Enter(const ColliderBase& other, const Value& body) {
+void ColliderComponentBase::Enter(const ColliderBase& other) {
     if (!_enterEnabled || !Admits(other)) return;
     switch (activation) {
         case Activation::OneTime:
@@ -44,10 +44,10 @@ void ColliderComponentBase::Enter(const ColliderBase& other, const Value& body) 
             break;
         default: break;
     }
-    Fire(Entered, body);
+    Fire(Entered, BodyOf(other));
 }
 
-void ColliderComponentBase::Exit(const ColliderBase& other, const Value& body) {
+void ColliderComponentBase::Exit(const ColliderBase& other) {
     if (!_exitEnabled || !Admits(other)) return;
     switch (activation) {
         case Activation::OneTime:
@@ -58,7 +58,7 @@ void ColliderComponentBase::Exit(const ColliderBase& other, const Value& body) {
             break;
         default: break;
     }
-    Fire(Exited, body);
+    Fire(Exited, BodyOf(other));
 }
 
 void ColliderComponentBase::ListenToBodies() {

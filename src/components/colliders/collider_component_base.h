@@ -46,9 +46,12 @@ protected:
     virtual void ListenToBody(const Value& answer) = 0;
     /// Silences the bodies from output 2 after a `OneTime` enter; a 2D one's switches do that already.
     virtual void SilenceBodies() {}
+    /// The body of `other`, a collider of this component's own kind, which its enter and exit carry. Looked up only
+    /// for a report that is sent.
+    virtual Value BodyOf(const ColliderBase& other) const = 0;
 
-    void Enter(const ColliderBase& other, const Value& body);
-    void Exit(const ColliderBase& other, const Value& body);
+    void Enter(const ColliderBase& other);
+    void Exit(const ColliderBase& other);
 
     const Ref<ColliderBase>& OwnCollider() const { return _collider; }
 
