@@ -111,12 +111,6 @@ TEST_F(OnDevice, TheLiquidFallsAndSettlesInsideItsWalls) {
     EXPECT_EQ(shown.GetPixel(32, 60).a, 0.0f);  // and none near the top.
 }
 
-}  // namespace
-}  // namespace Korvel
-
-namespace Korvel {
-namespace {
-
 TEST_F(OnDevice, TheLiquidsSortKernelSortsManyPairs) {
     Spawn<Fx::BitonicSortTester>(R"({"BitonicSortTester": {"shader": "effects/liquid.comp"}})");
     RunFor(0.4f);

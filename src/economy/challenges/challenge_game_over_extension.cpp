@@ -13,7 +13,6 @@
 #include "frame/screens/game_over_menu.h"
 
 namespace Korvel::HyperCasualSetup::UI::ChallengeSystem {
-namespace {}  // namespace
 
 void ChallengeGameOverExtension::Describe(Fields<ChallengeGameOverExtension>& fields) {
     fields.Add("currentScore", &ChallengeGameOverExtension::currentScore)

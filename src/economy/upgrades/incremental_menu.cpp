@@ -11,7 +11,6 @@
 #include "frame/wallet/ui_money_extension.h"
 
 namespace Korvel::HyperCasualSetup::UI {
-namespace {}  // namespace
 
 void IncrementalMenu::Describe(Fields<IncrementalMenu>& fields) {
     fields.Base<BaseMenu>()
