@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <list>
 #include <mutex>
-#include <optional>
 
 namespace Korvel {
 
@@ -14,12 +13,12 @@ struct Log::Channel {
     void Reset() {
         const std::scoped_lock lock(mutex);
         listeners.clear();
-        echoFrom = LogLevel::Warning;
+        echoing = true;
     }
 
     std::recursive_mutex mutex;
     std::list<std::weak_ptr<Listener>> listeners;
-    std::optional<LogLevel> echoFrom = LogLevel::Warning;
+    bool echoing = true;  ///< Warnings and errors to standard error.
 };
 
 Log::Log() {
@@ -35,7 +34,7 @@ void Log::Write(LogLevel level, std::string message) {
     const LogEntry entry{level, std::move(message)};
     Channel& channel = GetChannel();
     const std::scoped_lock lock(channel.mutex);
-    if (channel.echoFrom && level >= *channel.echoFrom) {
+    if (channel.echoing && level >= LogLevel::Warning) {
         // Not fmt::print, which throws when standard error is full or closed.
         std::fputs(fmt::format("{}: {}\n", labels[static_cast<std::size_t>(level)], entry.message).c_str(), stderr);
     }
@@ -58,7 +57,7 @@ Log::Subscription Log::Listen(Listener listener) {
 
 void Log::EchoNothing() {
     const std::scoped_lock lock(GetChannel().mutex);
-    GetChannel().echoFrom.reset();
+    GetChannel().echoing = false;
 }
 
 Log::Channel& Log::GetChannel() {

@@ -11,6 +11,11 @@
 namespace Korvel::Host::Gl {
 namespace {
 
+/// From where the fog starts to where it hides everything; never quite nothing, as the shaders divide by it.
+float FogDepth(const Atmosphere& air) {
+    return std::max(air.fogEnd - air.fogStart, 0.001f);
+}
+
 /// The shaders' `View` block, member for member.
 struct ViewUniforms {
     struct Lamp {
@@ -41,7 +46,7 @@ ViewUniforms UniformsOf(const RenderView& view) {
         .skyBottom = view.background.value_or(air.skyBottom),
         .skySteepness = 1.0f / std::sin(std::clamp(air.skySpread, 0.1f, 90.0f) * Math::Deg2Rad),
         .fogStart = air.fogStart,
-        .fogRate = 1.0f / (FullFogDistance(air) - air.fogStart),
+        .fogRate = 1.0f / FogDepth(air),
     };
     if (view.shadows) {
         const Matrix4x4 clipToTexture = Matrix4x4::TRS(Vector3::One() * 0.5f, {}, Vector3::One() * 0.5f);
@@ -84,7 +89,7 @@ Program::Stage StageOf(GLenum kind, Shader shader, ShaderFeatures features) {
 }  // namespace
 
 float FullFogDistance(const Atmosphere& air) {
-    return air.fogStart + std::max(air.fogEnd - air.fogStart, 0.001f);
+    return air.fogStart + FogDepth(air);
 }
 
 void Shaders::Use(Shader shader, ShaderFeatures features) {

@@ -12,17 +12,6 @@ namespace {
 constexpr float MarginTexels = 8;
 constexpr Rect WholeMap{-1, -1, 2, 2};
 
-/// Grows to hold points in the map's clip space.
-struct Extent2D {
-    void Add(Vector2 point) {
-        min = Vector2::Min(min, point);
-        max = Vector2::Max(max, point);
-    }
-
-    Vector2 min = Vector2::One() * Math::Infinity;
-    Vector2 max = -Vector2::One() * Math::Infinity;
-};
-
 /// The view's corners, near and as far as shadows reach along its forward: a point within their reach of the eye is
 /// no deeper than that.
 std::array<Vector3, 8> ShadowedCorners(const RenderView& view) {
@@ -41,9 +30,14 @@ std::array<Vector3, 8> ShadowedCorners(const RenderView& view) {
     return corners;
 }
 
-Rect Widened(const Extent2D& extent) {
+/// What a box in the map's clip space covers of the map.
+Rect Footprint(const Bounds& box) {
+    return Rect::FromMinMax(box.Min().XY(), box.Max().XY());
+}
+
+Rect Widened(const Bounds& box) {
     const Vector2 margin = Vector2::One() * (MarginTexels * 2 / ShadowVolume::Resolution);
-    const Rect area = Rect::FromMinMax(extent.min - margin, extent.max + margin);
+    const Rect area = Rect::FromMinMax(box.Min().XY() - margin, box.Max().XY() + margin);
     const bool usable = std::isfinite(area.width) && std::isfinite(area.height);
     return usable ? area.Intersection(WholeMap) : WholeMap;
 }
@@ -51,18 +45,13 @@ Rect Widened(const Extent2D& extent) {
 }  // namespace
 
 ShadowArea::ShadowArea(const RenderView& view) : _worldToShadow(view.shadows->worldToClip) {
-    Extent2D extent;
-    for (const Vector3& corner : ShadowedCorners(view)) extent.Add(_worldToShadow.MultiplyPoint(corner).XY());
-    _area = Widened(extent);
+    const auto inMap = [this](Vector3 corner) { return _worldToShadow.MultiplyPoint(corner); };
+    _area = Widened(Bounds::Around(ShadowedCorners(view), inMap));
 }
 
 bool ShadowArea::Overlaps(const Bounds& bounds) const {
-    Extent2D extent;
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 corner(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f);
-        extent.Add(_worldToShadow.MultiplyPoint(bounds.center + Vector3::Scale(bounds.extents, corner)).XY());
-    }
-    return Rect::FromMinMax(extent.min, extent.max).Overlaps(_area);
+    // The map's projection is orthographic, so a box stays a box in its clip space.
+    return Footprint(bounds.Transformed(_worldToShadow)).Overlaps(_area);
 }
 
 RectInt ShadowArea::Texels() const {
