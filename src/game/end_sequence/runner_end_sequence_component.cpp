@@ -33,12 +33,8 @@ void RunnerEndSequenceComponentData::Describe(Fields<RunnerEndSequenceComponentD
         .Add("rotation", &RunnerEndSequenceComponentData::rotation)
         .Add("sequenceData", &RunnerEndSequenceComponentData::sequenceData)
         .Add("endRes", &RunnerEndSequenceComponentData::endRes)
-        .Add("winSequenceLineIndex", &RunnerEndSequenceComponentData::winSequenceLineIndex)
-        .Add("incrementalMenuOpenDelay", &RunnerEndSequenceComponentData::incrementalMenuOpenDelay)
-        .Add("incomeValue", &RunnerEndSequenceComponentData::incomeValue)
-        .Add("rangeValue", &RunnerEndSequenceComponentData::rangeValue)
-        .Add("incrementalMenuRef", &RunnerEndSequenceComponentData::incrementalMenuRef)
-        .Add("incrementalItemSet", &RunnerEndSequenceComponentData::incrementalItemSet);
+        .Add("winSequenceLineIndex", &RunnerEndSequenceComponentData::winSequenceLineIndex);
+    DescribeUpgrades(fields);
 }
 
 void RunnerEndSequenceComponentData::Start(const InitArgs& args) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/fields/fields.h"
 #include "foundation/scheduling/routine_manager.h"
 #include "frame/forward.h"
 #include "frame/menus/menu_reference.h"
@@ -30,11 +31,22 @@ namespace Korvel::Shooter {
 /// The income and range bought earlier count from the start: the range once the runner has its player, and the income
 /// on the pickups present when the level end takes them. Each purchase in the menu adds one step at once.
 ///
-/// A base of the level ends' component data, which list its stored fields in their own field tables. Its callbacks
-/// are bound to the component data it is part of.
+/// A base of the level ends' component data, which list its stored fields in their own field tables, through
+/// `DescribeUpgrades`. Its callbacks are bound to the component data it is part of.
 class EndUpgradeMenu {
 public:
     virtual ~EndUpgradeMenu() = default;
+
+    /// Adds the stored fields of the menu to the field table of the component data `T` where it is called, so that
+    /// each table keeps its order of fields, which the binary format follows.
+    template <class T>
+    static void DescribeUpgrades(Fields<T>& fields) {
+        fields.Add("incrementalMenuOpenDelay", &T::incrementalMenuOpenDelay)
+            .Add("incomeValue", &T::incomeValue)
+            .Add("rangeValue", &T::rangeValue)
+            .Add("incrementalMenuRef", &T::incrementalMenuRef)
+            .Add("incrementalItemSet", &T::incrementalItemSet);
+    }
 
     /// Opens the menu as soon as the heads-up display is on top; without a menu the level is won at once.
     void CreateIncrementalMenu();

@@ -19,13 +19,9 @@ enum Output { MagnetPullTarget = 0, FallTarget = 1, JumpPosition = 2 };
 }  // namespace
 
 void LevelEndComponentData::Describe(Fields<LevelEndComponentData>& fields) {
-    fields.Base<PrefabSpawnerData>()
-        .Add("incrementalMenuOpenDelay", &LevelEndComponentData::incrementalMenuOpenDelay)
-        .Add("incomeValue", &LevelEndComponentData::incomeValue)
-        .Add("rangeValue", &LevelEndComponentData::rangeValue)
-        .Add("incrementalMenuRef", &LevelEndComponentData::incrementalMenuRef)
-        .Add("incrementalItemSet", &LevelEndComponentData::incrementalItemSet)
-        .Add("connections", &LevelEndComponentData::_connections);
+    fields.Base<PrefabSpawnerData>();
+    DescribeUpgrades(fields);
+    fields.Add("connections", &LevelEndComponentData::_connections);
 }
 
 void LevelEndComponentData::Start(const InitArgs& args) {
