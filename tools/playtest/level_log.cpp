@@ -1,12 +1,16 @@
 #include "playtest/level_log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "economy/upgrades/incremental_menu.h"
+#include "engine/assets/asset_store.h"
 #include "engine/scene/scene.h"
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
@@ -51,6 +55,26 @@ float Coins() {
     return flow ? flow->Context()->GameProgressValue().TotalScore() : 0;
 }
 
+/// The game's upgrade sets: the gun's, sold as a run starts, and the run's, sold as it ends.
+constexpr std::array UpgradeSets{"items/gun_upgrades", "items/run_upgrades"};
+
+std::vector<std::pair<std::string, int>> UpgradeLevels() {
+    std::vector<std::pair<std::string, int>> levels;
+    const Ref<HyperCasualSetup::UI::MenuManager> flow = View::Flow();
+    if (!flow) return levels;
+    HyperCasualSetup::AGameContext& context = *flow->Context();
+    for (const char* path : UpgradeSets) {
+        const auto set = AssetStore::Current().TryLoad<HyperCasualSetup::ItemSet>(path);
+        if (!set) continue;
+        for (const int id : set->items.Keys()) {
+            const HyperCasualSetup::ItemPath item{.set = set, .id = id};
+            levels.emplace_back(item.GetItem().name,
+                                HyperCasualSetup::UI::IncrementalMenu::GetIncrementalLevel(context, item));
+        }
+    }
+    return levels;
+}
+
 /// Rounded to thousandths, so that float noise doesn't show.
 double Tidy(float value) {
     return std::round(static_cast<double>(value) * 1000) / 1000;
@@ -59,12 +83,15 @@ double Tidy(float value) {
 }  // namespace
 
 std::string LevelLine::ToJson() const {
+    std::vector<std::string> levels;
+    for (const auto& [name, upgradeLevel] : upgrades) levels.push_back(fmt::format(R"("{}": {})", name, upgradeLevel));
     std::string json = fmt::format(
         R"({{"level": {}, "coinsBefore": {}, "coins": {}, "earned": {}, "damage": {}, "fireRate": {}, "range": {}, )"
-        R"("gates": {}, "batteries": {}, "mergedLevel": {}, "frames": {}, "loadMs": {:.1f}, "frameMsP50": {:.3f}, )"
-        R"("frameMsP99": {:.3f}, "objects": {}, "rssKb": {})",
-        level, Tidy(coinsBefore), Tidy(coins), Tidy(earned), Tidy(damage), Tidy(fireRate), Tidy(range), gates,
-        batteries, mergedLevel, frames, loadMs, frameMsP50, frameMsP99, objects, rssKb);
+        R"("upgrades": {{{}}}, "gates": {}, "batteries": {}, "mergedLevel": {}, "endProgress": {}, "frames": {}, )"
+        R"("loadMs": {:.1f}, "frameMsP50": {:.3f}, "frameMsP99": {:.3f}, "objects": {}, "rssKb": {})",
+        level, Tidy(coinsBefore), Tidy(coins), Tidy(earned), Tidy(damage), Tidy(fireRate), Tidy(range),
+        fmt::join(levels, ", "), gates, batteries, mergedLevel, Tidy(endProgress), frames, loadMs, frameMsP50,
+        frameMsP99, objects, rssKb);
     if (drawing) {
         json += fmt::format(
             R"(, "drawCallsMax": {}, "drawCallsP50": {}, "trianglesMax": {}, "trianglesP50": {}, "fps": {:.1f})",
@@ -87,6 +114,7 @@ void LevelLog::AfterFrame(const FrameRecord& frame) {
     if (!_player) return;
     const Ref<Shooter::GameComponentData> game = Shooter::GameComponent::GetForPlayer(*_player);
     if (!_running && game && game->RunningMode()) OnRunStarted(*game);
+    _end.Watch(*_player);
     if (_running) _frameTimes.push_back(frame.work.count());
 }
 
@@ -107,6 +135,7 @@ void LevelLog::OnLevelStarted(HyperCasualSetup::BaseLevelPlayer& player) {
     _drawn.clear();
     _drawnTime = {};
     _framesSinceProgress = 0;
+    _end.Reset();
 
     int index = 0;
     const bool numbered = View::Flow()->TryGetLastOpenedLinearIndex(index);
@@ -120,6 +149,7 @@ void LevelLog::OnLevelStarted(HyperCasualSetup::BaseLevelPlayer& player) {
 void LevelLog::OnRunStarted(const Shooter::GameComponentData& game) {
     _running = true;
     _line.objects = Scene::Current().ObjectCount();
+    _line.upgrades = UpgradeLevels();
     if (!game.Player()) return;
     const Shooter::Gun& gun = game.Player()->GetGun();
     _line.damage = gun.GetBulletData()->Damage();
@@ -131,6 +161,7 @@ void LevelLog::OnLevelWon() {
     _won = true;
     _line.frames = static_cast<int>(_frameTimes.size());
     if (const auto game = Shooter::GameComponent::GetForPlayer(*_player)) _line.earned = game->LevelScore();
+    _line.endProgress = _end.Measure(*_player);
     _line.gates = CountWhere<Shooter::Gate>([](const Shooter::Gate& gate) { return !gate.IsGateActive(); });
     _line.batteries = CountWhere<Shooter::BatteryController>(
         [](const Shooter::BatteryController& group) { return group.IsSent() && group.CurrentLevel() > 0; });

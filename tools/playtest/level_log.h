@@ -3,10 +3,12 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "host/gl/render_stats.h"
+#include "playtest/end_progress.h"
 
 namespace Korvel::HyperCasualSetup {
 class BaseLevelPlayer;
@@ -29,9 +31,12 @@ struct LevelLine {
     float damage = 0;
     float fireRate = 0;
     float range = 0;
+    /// The level of each upgrade as the run starts, by name, in the order of its menu.
+    std::vector<std::pair<std::string, int>> upgrades;
     int gates = 0;
     int batteries = 0;
     int mergedLevel = 0;
+    float endProgress = 0;  ///< How much of the level's end the run achieved, from 0 to 1.
     int frames = 0;
     double loadMs = 0;
     double frameMsP50 = 0;
@@ -87,6 +92,7 @@ private:
     bool _running = false;
     bool _won = false;
     LevelLine _line;
+    EndProgress _end;
     Milliseconds _loading{};
     std::vector<double> _frameTimes;
     std::vector<Host::RenderStats> _drawn;

@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "frame/context/a_game_context.h"
+#include "frame/flow/menu_manager.h"
 #include "playtest/display.h"
 #include "playtest/level_log.h"
 #include "playtest/players.h"
@@ -49,6 +51,23 @@ private:
     Log::Subscription _subscription;
 };
 
+/// Grants the coins of `--coins` once, as soon as the game's flow has started.
+class CoinGrant {
+public:
+    explicit CoinGrant(int coins) : _coins(coins) {}
+
+    void Apply() {
+        if (_coins == 0) return;
+        const Ref<HyperCasualSetup::UI::MenuManager> flow = View::Flow();
+        if (!flow) return;
+        HyperCasualSetup::AGameContext& context = *flow->Context();
+        context.GameProgressValue().ChangeTotalScore(context, static_cast<float>(std::exchange(_coins, 0)));
+    }
+
+private:
+    int _coins;
+};
+
 bool IsDone(const Settings& settings, const LevelLog& log) {
     return (settings.frames > 0 && Time::FrameCount() >= settings.frames) ||
            (settings.levels > 0 && log.FinishedLevels() >= settings.levels);
@@ -63,6 +82,7 @@ std::optional<std::string> Play(const Settings& settings) {
     LevelLog log;
     const std::unique_ptr<ScriptedPlayer> player = MakePlayer(settings.player, settings.seed);
     std::optional<std::string> stall;
+    CoinGrant grant(settings.coins);
     {
         App::Runtime runtime(settings.game);
         errors.Watch();
@@ -84,6 +104,7 @@ std::optional<std::string> Play(const Settings& settings) {
                                     log.CurrentLevel());
                 break;
             }
+            grant.Apply();
             player->Act();
             frame = {};
             const Stopwatch::time_point stepStart = Stopwatch::now();

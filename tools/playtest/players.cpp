@@ -19,13 +19,15 @@ protected:
     void Decide() override { GoOn(); }
 };
 
-/// Holds a finger down through the run and slides it to bring the runner to the side it wants.
+/// Buys what it can at every upgrade menu, then holds a finger down through the run and slides it to bring the runner
+/// to the side it wants. The finger goes down only once the run has begun: a finger lifted on a start screen would
+/// start the run on its way up.
 class GreedyPlayer final : public ScriptedPlayer {
 protected:
     void Decide() override {
         if (GoOn(true)) return;
         const Ref<Runner::RunnerController> runner = View::Runner();
-        if (!runner || !View::WaitingMenu()) return hand.Lift();
+        if (!runner || !View::WaitingMenu() || !View::RunHasBegun()) return hand.Lift();
         Steer(*runner, ChooseSide(*runner));
     }
 
@@ -99,7 +101,7 @@ bool ScriptedPlayer::GoOn(bool buying) {
     _waitedFrames = menu == _waitingMenu ? _waitedFrames + 1 : 0;
     _waitingMenu = menu;
     if (!menu || _waitedFrames < ReadingFrames || !hand.IsIdle()) return false;
-    const Ref<Korvel::UI::Button> upgrade = buying ? View::AffordableUpgrade() : nullptr;
+    const Ref<Korvel::UI::Button> upgrade = buying ? View::CheapestAffordableUpgrade() : nullptr;
     const Ref<Korvel::UI::Button> button = upgrade ? upgrade : View::WayOn(*menu);
     const std::optional<Vector2> pixel = button ? View::PixelOf(*button) : std::nullopt;
     if (!pixel) return false;

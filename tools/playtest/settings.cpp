@@ -34,6 +34,8 @@ std::optional<int> Settings::Parse(int argc, const char* const* argv) {
             ->default_str("greedy");
         command.add_option("--seed", seed, "Of the game's random numbers, and the monkey's")->capture_default_str();
         command.add_option("--fps", fps, "Frames per second of game time")->check(positive)->capture_default_str();
+        command.add_option("--coins", coins, "Grant this many coins once the game has started")
+            ->check(CLI::NonNegativeNumber);
         command.add_flag("--draw", draw, "Draw every frame in a window, and report what drawing took");
         CLI::Option* folder =
             command.add_option("--shots", shots, "Save the last frame here as a PNG")->type_name("DIR");

@@ -23,6 +23,7 @@ struct Settings {
     PlayerKind player = PlayerKind::Greedy;
     std::int64_t seed = 1;
     int fps = 60;
+    int coins = 0;                ///< Granted once the game has started, as the debug menu grants them.
     bool draw = false;            ///< Every frame, in a window; else only the frames that are saved.
     std::filesystem::path shots;  ///< If empty, no frame is saved.
     int shotEvery = 0;            ///< If 0, only the last frame is.

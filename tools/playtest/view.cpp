@@ -1,5 +1,7 @@
 #include "playtest/view.h"
 
+#include <limits>
+
 #include "economy/upgrades/incremental_menu.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scene.h"
@@ -13,6 +15,7 @@
 #include "frame/screens/level_start_menu.h"
 #include "frame/screens/pause_menu.h"
 #include "game/runner/runner_controller.h"
+#include "game/shooter/game/game_component.h"
 
 namespace Korvel::Playtest {
 namespace {
@@ -57,23 +60,36 @@ Ref<Button> View::WayOn(BaseMenu& menu) {
     return IsUsable(button) ? button : nullptr;
 }
 
-Ref<Button> View::AffordableUpgrade() {
-    /// The state of an upgrade's element in which a tap buys it.
-    constexpr int Affordable = 0;
-    for (const auto& menu : Scene::FindComponents<HyperCasualSetup::UI::IncrementalMenu>()) {
+Ref<Button> View::CheapestAffordableUpgrade() {
+    using Upgrades = HyperCasualSetup::UI::IncrementalMenu;
+    Ref<Button> cheapest;
+    int lowestCost = std::numeric_limits<int>::max();
+    for (const auto& menu : Scene::FindComponents<Upgrades>()) {
         for (int i = 0; i < menu->buttons.Count(); ++i) {
             const Ref<Korvel::UI::UIItem> item = menu->buttons[i];
-            if (!item || item->CurrentState() != Affordable || item->buttons.empty()) continue;
-            if (IsUsable(item->buttons.front().button)) return item->buttons.front().button;
+            if (!item || item->CurrentState() != Upgrades::Affordable || item->buttons.empty()) continue;
+            const HyperCasualSetup::ItemPath& path = menu->GetItemPath(item->tag);
+            const int cost = path.GetItem().GetCost(Upgrades::GetIncrementalLevel(*menu->Context(), path));
+            const Ref<Button>& buy = item->buttons.front().button;
+            if (cost < lowestCost && IsUsable(buy)) {
+                lowestCost = cost;
+                cheapest = buy;
+            }
         }
     }
-    return nullptr;
+    return cheapest;
 }
 
 Ref<Button> View::PauseButton() {
     const Ref<BaseMenu> top = WaitingMenu();
     const auto hud = top ? top.As<HyperCasualSetup::UI::GameHud>() : nullptr;
     return hud && IsUsable(hud->pauseButton) ? hud->pauseButton : nullptr;
+}
+
+bool View::RunHasBegun() {
+    const Ref<HyperCasualSetup::BaseLevelPlayer> level = Level();
+    const Ref<Shooter::GameComponentData> game = level ? Shooter::GameComponent::GetForPlayer(*level) : nullptr;
+    return game && game->RunningMode();
 }
 
 Ref<Runner::RunnerController> View::Runner() {

@@ -37,10 +37,13 @@ public:
     static Ref<Korvel::UI::BaseMenu> WaitingMenu();
     /// The button that leads on from a waiting screen: start, continue or next. Absent on the heads-up display.
     static Ref<Korvel::UI::Button> WayOn(Korvel::UI::BaseMenu& menu);
-    /// The buy button of an upgrade on show that can be paid for now, if any.
-    static Ref<Korvel::UI::Button> AffordableUpgrade();
+    /// The buy button of the cheapest upgrade on show that can be paid for now, if any: buying the cheapest first
+    /// spreads the coins over every upgrade on offer.
+    static Ref<Korvel::UI::Button> CheapestAffordableUpgrade();
     /// The pause button of the heads-up display, while the run is under way.
     static Ref<Korvel::UI::Button> PauseButton();
+    /// Whether the level in play has started its run: its start screen is gone and the runner takes steering.
+    static bool RunHasBegun();
     /// The runner of the level in play, while it runs.
     static Ref<Runner::RunnerController> Runner();
     /// The level in play, once it has started.
