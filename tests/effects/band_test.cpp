@@ -11,6 +11,7 @@ namespace {
 
 using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using Testing::IsNear;
 
 class BandTest : public Testing::WorldTest {
@@ -44,6 +45,26 @@ TEST_F(BandTest, AStripHasOneBoneAPieceAndAMeshThatStartsAtZero) {
     EXPECT_EQ(mesh.boneWeights[4].bones[0], 0);
     EXPECT_EQ(mesh.boneWeights[4].bones[1], 1);
     EXPECT_THAT(mesh.boneWeights[4].weights, ElementsAre(0.8f, testing::FloatNear(0.2f, 1e-6f), 0, 0));
+    EXPECT_TRUE(mesh.colors.empty());  // until it is given a colour, it shows its material alone
+}
+
+TEST_F(BandTest, TheStripBuilderMakesAMeshForARendererWithoutOne) {
+    SkinnedMeshRenderer& skin = SceneObject::Create("Skin").AddComponent<SkinnedMeshRenderer>();
+    SkinnedProcedural::InputParams params{.boneWidth = 1, .pieceLength = 1};
+    const auto build = [&](bool useColor) {
+        return SkinnedProcedural::ReconstructMesh(
+            skin, 2, [](int) { return 1.0f; }, params, useColor, Color::Red());
+    };
+    EXPECT_EQ(build(false), 2);
+    Step();
+    ASSERT_TRUE(skin.mesh);
+    EXPECT_EQ(skin.mesh->Data().VertexCount(), 8);
+    EXPECT_TRUE(skin.mesh->Data().colors.empty());
+
+    const Ref<Mesh> made = skin.mesh;
+    build(true);
+    EXPECT_EQ(skin.mesh, made);
+    EXPECT_THAT(made->Data().colors, ElementsAreArray(std::vector(8, Color::Red())));
 }
 
 TEST_F(BandTest, StripSettingsRebuildOnlyWhenTheyReallyChange) {
@@ -58,6 +79,7 @@ TEST_F(BandTest, StripSettingsRebuildOnlyWhenTheyReallyChange) {
     EXPECT_THAT(strip.Skin()->mesh->Data().colors, Each(Color::Red()));
     strip.SetNumberOfPieces(5);
     EXPECT_EQ(strip.pieces.size(), 5u);
+    EXPECT_THAT(strip.Skin()->mesh->Data().colors, Each(Color::Red()));
     const int version = strip.Skin()->mesh->Version();
     strip.SetTextureScale(1.005f);
     EXPECT_EQ(strip.TextureScale(), 1);

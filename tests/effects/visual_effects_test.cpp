@@ -93,6 +93,23 @@ TEST_F(VisualEffectsTest, ASplatFollowsItsParentFadesAndExpires) {
     EXPECT_EQ(after(1).VertexCount(), 0);
 }
 
+TEST_F(VisualEffectsTest, SplatsAreDrawnIntoTheMeshTheirFilterAlreadyShows) {
+    Texture picture(4, 4);
+    Fx::SplatterParticles splats;
+    splats.sprites = {picture};
+    splats.size = splats.lifeTime = 1;
+    splats.meshFilter = Spawn<MeshRenderer>(R"({"MeshRenderer": {"mesh": {"box": 1}}})");
+    const Ref<Mesh> shown = splats.meshFilter->mesh;
+    splats.Initialize();
+    EXPECT_EQ(splats.meshFilter->mesh, shown);
+    EXPECT_EQ(shown->Data().VertexCount(), 0);
+
+    splats.Emit({1, 0, 0}, nullptr);
+    splats.UpdateMesh();
+    EXPECT_EQ(splats.meshFilter->mesh, shown);
+    EXPECT_EQ(shown->Data().VertexCount(), 4);
+}
+
 TEST_F(VisualEffectsTest, LookAtCameraWaitsForACamera) {
     const auto sign = Spawn(R"({"LookAtCamera": {}})");
     Step();

@@ -1,6 +1,8 @@
 #include "geometry/meshes/line_renderer_plus.h"
 
 #include <fstream>
+#include <functional>
+#include <tuple>
 
 #include "engine/physics2d/joint_2d.h"
 #include "engine/render/mesh.h"
@@ -132,6 +134,25 @@ TEST_F(LineRendererPlusTest, SettingsAreKeptWithinTheirLeastValues) {
     EXPECT_EQ(line.TotalLength(), 0.001f);
 }
 
+TEST_F(LineRendererPlusTest, SettingAValueItAlreadyHasRebuildsNothing) {
+    LineRendererPlus& line = Line(R"("sprites": {"middle": "whole", "bottom": "bottom"}, "stitchPositions": [0.5, 1])");
+    const std::pair<std::string_view, std::function<void()>> settings[] = {
+        {"stitch positions", [&] { line.SetStitchPositions(line.StitchPositions()); }},
+        {"quality", [&] { line.SetQuality(line.Quality()); }},
+        {"colours", [&] { line.SetHasColors(line.HasColors()); }},
+        {"sprites", [&] { line.SetSpriteSet(LineRendererPlus::Sprites(line.SpriteSet())); }},
+        {"width", [&] { line.SetWidth(line.Width()); }},
+        {"piece length", [&] { line.SetPieceLength(line.PieceLength()); }},
+        {"piece count", [&] { line.SetPieceCount(line.PieceCount()); }},
+        {"one piece's length", [&] { line.SetPieceLength(2, line[2]); }},
+    };
+    for (const auto& [name, set] : settings) {
+        set();
+        EXPECT_FALSE(line.Enabled()) << name;
+        line.ReconstructImmediate();
+    }
+}
+
 TEST_F(LineRendererPlusTest, InitializeLaysOnePieceBetweenEachTwoPoints) {
     LineRendererPlus& line = Line();
     line.Initialize({{0, 0}, {0, 2}, {3, 6}}, 0.5f);
@@ -141,6 +162,13 @@ TEST_F(LineRendererPlusTest, InitializeLaysOnePieceBetweenEachTwoPoints) {
     EXPECT_EQ(line.Width(), 0.5f);
     EXPECT_EQ(line.GetPiece(1)->LocalPosition(), Vector3(0, 2, 0));
     EXPECT_THAT(line.GetPiece(1)->Up(), IsNear(Vector3(0.6f, 0.8f, 0)));
+
+    // A line left unbuilt on creation gets its pieces too, even when their number is the one it has.
+    const Ref<LineRendererPlus> unbuilt = Spawn<LineRendererPlus>(
+        R"({"SkinnedMeshRenderer": {"material": {"type": "Material", "texture": "tex.svg"}},
+            "LineRendererPlus": {"skin": ".", "sprites": {"middle": "whole"}, "reconstructOnAwake": false}})");
+    unbuilt->Initialize({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}, 1);
+    EXPECT_EQ(unbuilt->GetPieces().size(), 5u);
 }
 
 TEST_F(LineRendererPlusTest, PhysicsGivesEachPieceABodyAndHingesItToTheNext) {
@@ -190,6 +218,26 @@ TEST_F(LineRendererPlusTest, ARopeOfThreeLinksLiesAlongXAndHangsTogether) {
     EXPECT_EQ(rope.physics->linkHinges[1]->connectedBody, rope.physics->linkBodies[2]);
     EXPECT_EQ(rope.physics->linkCapsules[0]->Size(), Vector2(1, 2));
     EXPECT_THAT(line.GetPiece(2)->Position(), IsNear(Vector3(4, 0, 0)));
+
+    // A new thickness lays the same links out again, however they have swung meanwhile.
+    const auto links = [&] {
+        const RopePhysics& physics = *rope.physics;
+        return std::tuple(physics.linkObjects, physics.linkTransforms, physics.linkBodies, physics.linkCapsules,
+                          physics.linkHinges);
+    };
+    const auto before = links();
+    for (const float thickness : {0.5f, 0.25f, 2.0f}) {
+        rope.physics->linkTransforms[1]->SetLocalPosition({5, 5, 0});
+        rope.physics->linkBodies[1]->SetVelocity({3, 0});
+        rope.SetThickness(thickness);
+        ASSERT_TRUE(links() == before) << thickness;
+        for (const Ref<SceneObject>& link : rope.physics->linkObjects) EXPECT_TRUE(link) << thickness;
+        EXPECT_EQ(line.GetPieces(), rope.physics->linkTransforms) << thickness;
+        EXPECT_EQ(line.Width(), 2 * thickness);
+        EXPECT_EQ(rope.physics->linkCapsules[0]->Size(), Vector2(thickness, 2));
+        EXPECT_THAT(line.GetPiece(1)->Position(), IsNear(Vector3(2, 0, 0)));
+        EXPECT_EQ(rope.physics->linkBodies[1]->Velocity(), Vector2::Zero());
+    }
 
     rope.physics->UpdatePoints({{0, 0}}, 1);
     rope.physics->Construct(2);

@@ -58,7 +58,7 @@ public:
 
     static void Describe(Fields<SkinnedProcedural>& fields);
 
-    /// Builds the strip into `skin`'s mesh, and returns its total height.
+    /// Builds the strip into `skin`'s mesh, made when it has none, and returns its total height.
     static float ReconstructMesh(SkinnedMeshRenderer& skin, int pieceCount,
                                  const std::function<float(int)>& getPieceHeight, InputParams& p, bool useColor,
                                  Color color);
@@ -77,7 +77,8 @@ public:
     float UVXCenter() const { return _uvXCenter; }
     void SetUVXCenter(float center);
     Color GetColor() const { return _color; }
-    /// Recolours the strip, or is kept for the next build when there is none yet.
+    /// Colours the strip's vertices, now and at every later build. Until a colour is set, the strip has no vertex
+    /// colours and shows its material as it is.
     void SetColor(Color color);
     float TextureScale() const { return _textureScale; }
     void SetTextureScale(float scale);
@@ -98,6 +99,7 @@ private:
     int _numberOfPieces = 10;
     float _uvXCenter = 0.5f;
     Color _color{0.5f, 0.5f, 0.5f, 0.5f};
+    bool _colorSet = false;
     float _textureScale = 1.0f;
     float _width = 0.0f;
     std::shared_ptr<Mesh> _mesh;

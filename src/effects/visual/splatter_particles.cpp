@@ -28,7 +28,7 @@ void SplatterParticles::Describe(Fields<SplatterParticles>& fields) {
 
 void SplatterParticles::Initialize() {
     _particles.Clear();
-    meshFilter->mesh = nullptr;
+    if (meshFilter->mesh) meshFilter->mesh->SetData({});
 }
 
 void SplatterParticles::Emit(Vector3 position, const Ref<Transform>& parent) {
@@ -52,9 +52,11 @@ void SplatterParticles::UpdateMesh() {
             AddQuad(builder, _particles[i++], age);
         }
     }
-    if (!_mesh) _mesh = std::make_shared<Mesh>();
-    builder.BuildMesh(*_mesh);
-    meshFilter->mesh = _mesh;
+    if (!meshFilter->mesh) {
+        _mesh = std::make_shared<Mesh>();
+        meshFilter->mesh = _mesh;
+    }
+    builder.BuildMesh(*meshFilter->mesh);
 }
 
 float SplatterParticles::FadeAt(float age) const {

@@ -31,9 +31,11 @@ public:
 
     static void Describe(Fields<SplatterParticles>& fields);
 
+    /// Forgets every splat and empties the filter's mesh.
     void Initialize();
     /// Adds a splat at a world position, with a random sprite and direction. It sticks to `parent`, if there is one.
     void Emit(Vector3 position, const Ref<Transform>& parent);
+    /// Rebuilds the filter's mesh, or a new one when it shows none.
     void UpdateMesh();
 
     const ExposedList<Particle>& Particles() const { return _particles; }

@@ -83,6 +83,7 @@ void LineRendererPlus::SetHasColors(bool hasColors) {
 }
 
 void LineRendererPlus::SetSpriteSet(const Sprites& sprites) {
+    if (sprites == _sprites) return;
     _sprites = sprites;
     Raise(ReconstructMode::ReconstructMesh);
 }
@@ -103,7 +104,10 @@ void LineRendererPlus::SetPieceLength(float length) {
 }
 
 void LineRendererPlus::SetPieceCount(int count) {
-    _pieceCount = std::max(count, 1);
+    // The same count keeps the pieces, and with them whatever has been added to them, such as bodies.
+    count = std::max(count, 1);
+    if (count == _pieceCount) return;
+    _pieceCount = count;
     _isPropertiesValid = false;
     Raise(ReconstructMode::ReconstructAll);
 }

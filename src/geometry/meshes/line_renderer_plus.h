@@ -46,6 +46,8 @@ public:
         Ref<Sprite> bottom;
         Ref<Sprite> top;
         bool loopMiddle = false;  ///< Repeats the texture along the middle instead of laying whole tiles.
+
+        bool operator==(const Sprites&) const = default;
     };
 
     struct PhysicalProperties {
@@ -107,7 +109,7 @@ public:
     /// At least 0.001; every piece takes it.
     void SetPieceLength(float length);
     int PieceCount() const { return _pieceCount; }
-    /// At least 1; every piece takes the default length.
+    /// At least 1; a new count makes new pieces, each of the default length.
     void SetPieceCount(int count);
     float TotalLength() const { return _totalLength; }
 
@@ -154,7 +156,8 @@ private:
 
     static MeshBuilder& SharedBuilder();
 
-    ReconstructMode _reconstructMode = ReconstructMode::None;
+    /// A new line has everything to build, even when it is not built on creation.
+    ReconstructMode _reconstructMode = ReconstructMode::ReconstructAll;
     float _middleUvHeight = 0.0f;
     Ref<SkinnedMeshRenderer> _skin;
     std::vector<Ref<Transform>> _pieces;
