@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "allocations/count_allocations.h"
 #include "engine/core/random.h"
 #include "foundation/containers/composite_key_dictionary.h"
 #include "foundation/containers/consistancy_cache.h"
@@ -15,23 +16,38 @@ TEST(CombinationKeyDictionary, IgnoresOrderAndRepeats) {
     dictionary.NewKey().AddKey(1).AddKey(2).Add(12);
     EXPECT_EQ(dictionary.NewKey().AddKey(2).AddKey(2).AddKey(1).TryGet(true), 12);
     EXPECT_FALSE(dictionary.NewKey().AddKey(2).Contains(true)) << "a recycled key starts empty";
-    EXPECT_THROW(dictionary.NewKey().AddKey(2).AddKey(1).Add(0), std::invalid_argument);
+    auto refused = dictionary.NewKey().AddKey(2).AddKey(1);
+    EXPECT_THROW(std::move(refused).Add(0), std::invalid_argument);
+    EXPECT_EQ(refused.TryGet(true), 12) << "a refused key keeps its collection";
 
     auto key = dictionary.NewKey().AddKey(2).AddKey(1);
     EXPECT_TRUE(key.Remove(false));
-    key.Add(21);
+    std::move(key).Add(21);
     EXPECT_EQ(dictionary.begin()->value, 21);
+    EXPECT_THROW(key.Contains(false), InvalidOperation) << "an added key is spent";
     dictionary.Clear(true);
-    EXPECT_FALSE(key.Contains(true));
-    EXPECT_THROW(key.Contains(false), InvalidOperation);
+    auto probe = dictionary.NewKey().AddKey(2).AddKey(1);
+    EXPECT_FALSE(probe.Contains(true));
+    EXPECT_THROW(probe.Contains(false), InvalidOperation);
+}
+
+TEST(CombinationKeyDictionary, AddTakesTheKeysCollectionOver) {
+    CombinationKeyDictionary<int, int> dictionary;
+    dictionary.NewKey().AddKey(1).AddKey(2).AddKey(3).Add(0);
+    ASSERT_TRUE(dictionary.NewKey().AddKey(3).AddKey(2).AddKey(1).Remove(true));
+    auto key = dictionary.NewKey().AddKey(1).AddKey(2).AddKey(3);
+    // The set's own entry is all that an add allocates: the components are stored, not copied.
+    EXPECT_EQ(Testing::CountAllocations([&] { std::move(key).Add(4); }), 1);
+    EXPECT_EQ(dictionary.NewKey().AddKey(2).AddKey(1).AddKey(3).TryGet(true), 4);
 }
 
 TEST(MultiKeyDictionary, KeepsOrderAndChecksLength) {
     MultiKeyDictionary<int, int> dictionary(2);
     dictionary.NewKey().AddKey(1).AddKey(2).Add(12);
     auto key = dictionary.NewKey().AddKey(2);
+    EXPECT_THROW(std::move(key).Add(0), KeyCountMismatchException);
     EXPECT_THROW(key.TryGet(true), KeyCountMismatchException);
-    key.AddKey(1).Add(21);
+    std::move(key.AddKey(1)).Add(21);
     EXPECT_EQ(dictionary.Count(), 2);
     dictionary.Clear(1);
     EXPECT_FALSE(dictionary.NewKey().AddKey(1).Contains(true));

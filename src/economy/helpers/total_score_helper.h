@@ -26,9 +26,7 @@ public:
     static void AddScoreToTotalScore(BaseLevelPlayer& basePlayer);
     /// Clears the level's score and the whole balance.
     static void ResetTotalScore(BaseLevelPlayer& basePlayer);
-
-private:
-    /// Raises the score-change event twice, leaving the score as it was, so that displays redraw.
+    /// Raises the score-change event twice, leaving the score as it was, so that displays of the balance redraw.
     static void RefreshScoreListeners(BaseLevelPlayer& player);
 };
 

@@ -1,5 +1,6 @@
 #include "economy/upgrades/incremental_menu.h"
 
+#include "economy/helpers/total_score_helper.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -105,12 +106,7 @@ void IncrementalMenu::Pay(const ItemPath& path, int level) {
     Ref<IdleGame::WalletComponent> wallet;
     if (_levelPlayer) IdleGame::UI::UIMoneyExtension::TryGetMainWallet(*_levelPlayer, wallet);
     paymentModule.Change(*Context(), wallet, "incremental-" + path.GetItem().name, -path.GetItem().GetCost(level));
-    // Score listeners redraw on a change of the score; the two changes leave it as it was.
-    if (_levelPlayer) {
-        const float score = _levelPlayer->Score();
-        _levelPlayer->SetScore(score + 1);
-        _levelPlayer->SetScore(score);
-    }
+    if (_levelPlayer) HyperCasualComponents::Helpers::TotalScoreHelper::RefreshScoreListeners(*_levelPlayer);
 }
 
 void IncrementalMenu::IncrementItemDirect(Korvel::UI::UIItem& button) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/error.h"
@@ -16,7 +17,8 @@ class KeyCountMismatchException : public std::exception {};
 namespace Detail {
 
 /// A dictionary whose key is a collection of components. The collections are recycled, so that a look-up allocates
-/// nothing. `Rules` says how components make up a key. Entries come in no particular order.
+/// nothing, and an entry keeps the collection its key was built in. `Rules` says how components make up a key. Entries
+/// come in no particular order.
 template <class TKey, class TValue, class Rules>
 class CompositeKeyDictionary {
 public:
@@ -27,17 +29,27 @@ public:
         TValue value;
     };
 
-    /// A key under construction. It must not outlive its dictionary, and can't be used once it is disposed.
+    /// A key under construction. It must not outlive its dictionary, and can't be used once it is disposed or added.
+    /// It moves rather than copies, so that its collection has one owner.
     class Key {
     public:
-        Key& AddKey(TKey component) {
+        Key(Key&& other) noexcept : _owner(other._owner), _components(std::exchange(other._components, std::nullopt)) {}
+
+        Key& AddKey(TKey component) & {
             Rules::Append(Live(), std::move(component));
             return *this;
         }
+        /// Keeps a chain on a fresh key an rvalue, so that it can end in `Add`.
+        Key AddKey(TKey component) && { return std::move(AddKey(std::move(component))); }
 
-        void Add(TValue value) {
-            const bool added = _owner->_pairs.insert(Pair{Checked(), std::move(value)}).second;
-            if (!added) throw std::invalid_argument("The dictionary already has an entry with this key.");
+        /// Stores `value` under this key. The entry takes the key's collection over, so the key is spent. An equal key
+        /// already stored fails, and then this key keeps its collection.
+        void Add(TValue value) && {
+            if (_owner->_pairs.contains(Checked())) {
+                throw std::invalid_argument("The dictionary already has an entry with this key.");
+            }
+            _owner->_pairs.insert(Pair{std::move(Live()), std::move(value)});
+            _components.reset();
         }
 
         std::optional<TValue> TryGet(bool disposeKey) {

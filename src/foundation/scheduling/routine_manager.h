@@ -89,7 +89,12 @@ private:
     void Finish(int key, bool completed);
 
     AutoIndexedMap<InternalRoutine> _routines;
-    std::vector<RoutineExtras> _extras;  ///< By key, beside `_routines`.
+    /// The extras of the routine under key k, at index k. The two stores change together in two places only:
+    /// `DoRoutine` fills the slot of the key `_routines` has just handed out (growing this store when the key is new),
+    /// and `Finish` takes the slot's extras out, leaving it empty, before the entry leaves `_routines` and before the
+    /// finish callback runs. So the slot of a free key is always empty, a routine that the callback starts under the
+    /// freed key finds a clean slot, and a slot is read only through a routine found present.
+    std::vector<RoutineExtras> _extras;
     std::uint64_t _uniqueIdCounter = 0;
     float _currentTime = 0;
     float _deltaTime = 0;

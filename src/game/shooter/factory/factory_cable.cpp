@@ -10,6 +10,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text/text.h"
+#include "foundation/utilities/playback_extensions.h"
 #include "game/shooter/factory/battery_factory_menu.h"
 #include "game/shooter/factory/battery_particle.h"
 #include "game/shooter/game/game_component.h"
@@ -17,23 +18,11 @@
 #include "level/player/level_player.h"
 
 namespace Korvel::Shooter {
+
+using PlaybackExtensions::StartUnlessPlaying;
+using PlaybackExtensions::StopIfSet;
+
 namespace {
-
-void StartUnlessPlaying(const Ref<AudioSource>& sound) {
-    if (sound && !sound->IsPlaying()) sound->Play();
-}
-
-void StopSound(const Ref<AudioSource>& sound) {
-    if (sound) sound->Stop();
-}
-
-void StartUnlessPlaying(const Ref<ParticleSystem>& effect) {
-    if (effect && !effect->IsPlaying()) effect->Play();
-}
-
-void StopEffect(const Ref<ParticleSystem>& effect) {
-    if (effect) effect->Stop();
-}
 
 /// Haptic effects never report active, so each call plays one.
 void Vibrate(const Ref<HapticsSupport::AdvancedHapticEffect>& effect) {
@@ -120,8 +109,8 @@ void FactoryCable::InsideCable() {
     StartUnlessPlaying(_insideCableEffect);
     Vibrate(_insideCableVibEffect);
     if (_playerObject) {
-        StopEffect(_playerObject->shortcutBatteryEffect);
-        StopEffect(_playerObject->defaultBatteryEffect);
+        StopIfSet(_playerObject->shortcutBatteryEffect);
+        StopIfSet(_playerObject->defaultBatteryEffect);
         StartUnlessPlaying(_playerObject->successBatteryEffect);
     }
     if (!_isInsideCable) SetMaterial(_cableActiveMat);
@@ -135,14 +124,14 @@ void FactoryCable::InsideCable() {
 void FactoryCable::InsideShortcut() {
     StartUnlessPlaying(_shortcutCableEffect);
     if (_playerObject) {
-        StopEffect(_playerObject->defaultBatteryEffect);
-        StopEffect(_playerObject->successBatteryEffect);
+        StopIfSet(_playerObject->defaultBatteryEffect);
+        StopIfSet(_playerObject->successBatteryEffect);
         StartUnlessPlaying(_playerObject->shortcutBatteryEffect);
     }
     Vibrate(_shortcutVibEffect);
-    if (_insideCableVibEffect) _insideCableVibEffect->Stop();
+    StopIfSet(_insideCableVibEffect);
     batteryShortcut();
-    StopSound(_insideCableEffect);
+    StopIfSet(_insideCableEffect);
     if (!_isShortcutCable) SetMaterial(_cableShortcutMat);
     _isShortcutCable = true;
     _isPlayerInShortcut = true;
@@ -153,13 +142,13 @@ void FactoryCable::InsideShortcut() {
 
 void FactoryCable::OutsideCable() {
     batteryExit();
-    StopSound(_shortcutCableEffect);
-    StopSound(_insideCableEffect);
+    StopIfSet(_shortcutCableEffect);
+    StopIfSet(_insideCableEffect);
     if (!_isOutsideCable) {
         if (_playerObject) {
             StartUnlessPlaying(_playerObject->defaultBatteryEffect);
-            StopEffect(_playerObject->shortcutBatteryEffect);
-            StopEffect(_playerObject->successBatteryEffect);
+            StopIfSet(_playerObject->shortcutBatteryEffect);
+            StopIfSet(_playerObject->successBatteryEffect);
         }
         SetMaterial(_cableDeactiveMat);
     }

@@ -14,12 +14,16 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "foundation/reuse/reusable_group.h"
+#include "foundation/utilities/playback_extensions.h"
 #include "game/runner/runner_controller.h"
 #include "game/shooter/player/bullet.h"
 #include "game/shooter/player/player.h"
 #include "level/player/level_player.h"
 
 namespace Korvel::Shooter {
+
+using PlaybackExtensions::PlayIfSet;
+
 namespace {
 
 void Paint(const Ref<Renderer>& renderer, const Ref<Material>& material) {
@@ -28,10 +32,6 @@ void Paint(const Ref<Renderer>& renderer, const Ref<Material>& material) {
 
 void Show(const Ref<Renderer>& renderer, bool shown) {
     if (renderer) renderer->SetEnabled(shown);
-}
-
-void Play(const Ref<ParticleEffect>& effect) {
-    if (effect) effect->Play();
 }
 
 bool IsNearlyOne(float value) {
@@ -200,14 +200,14 @@ void Gate::TriggerBegan(TriggerCallbacks&, Collider& other) {
     if (!_isGateActive) return;
     const SceneObject& object = other.GetSceneObject();
     if (object.HasTag(Bullet::c_tag)) {
-        if (_gateBulletHitEffects) _gateBulletHitEffects->Play();
+        PlayIfSet(_gateBulletHitEffects);
         const auto bullet = Bullet::TryGet(other);
         if (!bullet) return;
         IsRevealGate() ? InvokeBulletEnteredReveal(*bullet) : InvokeBulletEntered(*bullet);
     } else if (object.HasTag(Runner::RunnerController::c_tag) && !IsRevealGate()) {
         const auto player = Player::TryGet(other);
         if (!player) return;
-        if (_vibrationReusable) _vibrationReusable->Play();
+        PlayIfSet(_vibrationReusable);
         _isGateActive = false;
         InvokePlayerEntered(*player);
     }
@@ -228,13 +228,13 @@ void Gate::InvokeBulletEnteredReveal(Bullet& bullet) {
 void Gate::InvokeBulletEntered(Bullet& bullet) {
     gateOperationModule.value += bullet.Damage();
     UpdateVisuals();
-    if (gateOperationModule.value >= 0) Play(_positiveBulletHitEffect);
+    if (gateOperationModule.value >= 0) PlayIfSet(_positiveBulletHitEffect);
     bullet.Stop();
     PlayGateState(_bulletEnteredState);
 }
 
 void Gate::InvokePlayerEntered(Player& player) {
-    Play(gateOperationModule.value >= 0 ? _gatePositiveEffect : _gateNegativeEffect);
+    PlayIfSet(gateOperationModule.value >= 0 ? _gatePositiveEffect : _gateNegativeEffect);
     player.ApplyNewValue(gateOperationModule.ApplyOperationPlayer(), /*isIncremental=*/false);
     PlayGateState(_bodyEnteredState);
 }

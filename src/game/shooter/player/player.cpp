@@ -7,6 +7,7 @@
 #include "engine/physics3d/collider.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/text/text.h"
+#include "foundation/utilities/playback_extensions.h"
 #include "game/runner/runner_controller.h"
 #include "game/shooter/money/character_money_visualizer.h"
 #include "game/shooter/player/gun.h"
@@ -14,21 +15,9 @@
 #include "level/player/level_player.h"
 
 namespace Korvel::Shooter {
-namespace {
 
-void StopIfSet(const Ref<ParticleSystem>& system) {
-    if (system) system->Stop();
-}
-
-void PlayIfSet(const Ref<ParticleSystem>& system) {
-    if (system) system->Play();
-}
-
-void PlayIfSet(const Ref<ReusableGroup>& group) {
-    if (group) group->Play();
-}
-
-}  // namespace
+using PlaybackExtensions::PlayIfSet;
+using PlaybackExtensions::StopIfSet;
 
 void Player::Describe(Fields<Player>& fields) {
     fields.Add("hurtMenu", &Player::hurtMenu)
@@ -178,7 +167,7 @@ void Player::OnLevelFinish() {
 }
 
 void Player::OnGameFinish() {
-    if (finishEffect) finishEffect->Play();
+    PlayIfSet(finishEffect);
     if (_runnerController) _runnerController->SetEnabled(false);
     LevelEndGun();
 }
