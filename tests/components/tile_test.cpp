@@ -43,6 +43,7 @@ TEST(GridInfoTest, CellsCompactIntoRowsAndThenColumnsOfOneIndex) {
         {{Atom(0, 0, 2, 1, 3), Atom(0, 1, 2, 1, 3)}, {{0, 0, 2, 2, 3}}},
         {{Atom(0, 0, 2, 1, 3), Atom(0, 1, 2, 1, 4)}, {{0, 0, 2, 1, 3}, {0, 1, 2, 1, 4}}},
         {{Atom(0, 0, 2, 1, 1), Atom(0, 1, 1, 1, 1)}, {{0, 0, 2, 1, 1}, {0, 1, 1, 1, 1}}},
+        {{Atom(2, 2, -2, -1, 5)}, {{0, 1, 2, 1, 5}}},
         {{}, {}},
     };
     for (const Case& each : cases) {
@@ -145,6 +146,10 @@ TEST_F(TileTest, EachTilemapDrawsItsOwnCellsAndCollidesOnTheirSquares) {
     EXPECT_EQ(boxes[0]->Size(), Vector2(1, 1));
     EXPECT_EQ(boxes[1]->Offset(), Vector2(1, 0));
     EXPECT_EQ(Placed<TilemapComponentData>(1).SelfRect(), Rect(0, 0, 3, 6));
+
+    TilemapComponentData flipped;
+    flipped.atoms = {Atom(3, 2, -3, -2, 0), Atom(1, 1, 1, 4, 0)};
+    EXPECT_EQ(flipped.SelfRect(), Rect(0, 0, 3, 5));
 
     RuleTile& tile = *Assets().Load<RuleTile>("grass");
     EXPECT_THROW(tile.UpdateVisuals(*Placed<TilemapComponentData>(0).Renderers().data.At(0), GridInfo(), 0),

@@ -17,7 +17,9 @@ ExposedList<int> OneTo(int last) {
 }
 
 std::vector<int> Collect(auto range) {
-    return {range.begin(), range.end()};
+    std::vector<int> values;
+    for (const int value : range) values.push_back(value);
+    return values;
 }
 
 TEST(ExposedList, GrowsByDoubling) {
@@ -93,6 +95,18 @@ TEST(ExposedQueue, WrapsAndUnwrapsOnGrowth) {
     EXPECT_THAT(Collect(queue.array), ElementsAre(4, 5, 6, 7));
     queue.Clear();
     EXPECT_THROW(queue.Dequeue(), InvalidOperation);
+}
+
+TEST(ExposedQueue, AForwardWalkSeesWhatItAdds) {
+    ExposedQueue<int> queue(2);
+    queue.Enqueue(1);
+    std::vector<int> seen;
+    for (const int index : queue.GetIndexEnumerator()) {
+        const int value = queue.array[index];
+        seen.push_back(value);
+        if (value < 6) queue.Enqueue(value + 1);
+    }
+    EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST(ExposedSortedList, OrdersKeysAsUnsigned) {

@@ -48,6 +48,19 @@ TEST_F(Reuse, SpawnsLocallyAndKeepsToItsFirstCache) {
     EXPECT_FALSE(ReusableReference().SpawnItem({}));
 }
 
+TEST_F(Reuse, SpawnsAtAWorldPositionWhateverThePoseOfItsParent) {
+    root->SetPosition({0, 5, 0});
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    parent->SetLocalScale({2, 2, 2});
+    const Vector3 spot(1, 2, 3);
+    EXPECT_TRUE(Vector3::Approximately(reference.SpawnItemAtWorld(spot, parent)->GetTransform().Position(), spot));
+    const Ref<AReusableItem> loose = reference.SpawnItemAtWorld(spot);
+    EXPECT_EQ(loose->GetTransform().Parent(), root) << "under the object of the reference's cache";
+    EXPECT_TRUE(Vector3::Approximately(loose->GetTransform().Position(), spot));
+    EXPECT_FALSE(ReusableReference().SpawnItemAtWorld(spot));
+}
+
 struct Spawner : Component {
     static void Describe(Fields<Spawner>& fields) {
         fields.Add("plain", &Spawner::plain).Add("typed", &Spawner::typed);

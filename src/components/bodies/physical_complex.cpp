@@ -72,7 +72,7 @@ void PhysicalComplexData::Break(Joint2D& joint, const JointData& data) {
     joint.SetEnabled(false);
     const Vector3 point = joint.GetTransform().TransformPoint(Vector3(joint.anchor.x, joint.anchor.y, 0));
     Transform& playerTransform = _initArgs.player->GetTransform();
-    breakEffect.SpawnItem(playerTransform.InverseTransformPoint(point), &playerTransform);
+    breakEffect.SpawnItemAtWorld(point, &playerTransform);
     if (onBreak) onBreak(data, point);
     Fire(Broken, point);
 }

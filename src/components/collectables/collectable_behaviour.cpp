@@ -116,7 +116,7 @@ void CollectableBehaviour::Collect() {
 
     SetColliderEnabled(false);
     SetSimulated(false);
-    takeEffect.SpawnItem(GetTransform().Position(), _player->GetTransform());
+    takeEffect.SpawnItemAtWorld(GetTransform().Position(), _player->GetTransform());
     _player->GetRoutineManager().DoAction(Bind(this,
                                                [this](bool completed) {
                                                    if (completed) GetSceneObject().SetActive(false);

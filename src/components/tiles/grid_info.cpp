@@ -30,6 +30,18 @@ GridInfo::Int2 CellAt(std::int64_t x, std::int64_t y, Vector2 offset) {
     return {Shifted(x, offset.x), Shifted(y, offset.y)};
 }
 
+/// The cells from `start` over `length` cells, which counts backwards when negative: [first, end). Wide, as a
+/// rectangle read from a level may end past the int range, and kept to cells that an int can name.
+struct Span {
+    std::int64_t first, end;
+};
+Span CellsAlong(int start, int length) {
+    constexpr std::int64_t min = std::numeric_limits<int>::min(), max = std::numeric_limits<int>::max();
+    const std::int64_t other = std::int64_t(start) + length;
+    return {std::max(std::min<std::int64_t>(start, other), min),
+            std::min(std::max<std::int64_t>(start, other), max + 1)};
+}
+
 struct Run {
     PieceRectInt rectangle;
     int decorID;
@@ -40,9 +52,9 @@ struct Run {
 void GridInfo::Init(const std::vector<PieceAtom>& atoms) {
     for (const PieceAtom& atom : atoms) {
         const PieceRectInt& r = atom.rectangle;
-        // Wide bounds: a rectangle read from a level may end past the int range.
-        for (std::int64_t y = r.y; y < std::int64_t(r.y) + r.height; ++y) {
-            for (std::int64_t x = r.x; x < std::int64_t(r.x) + r.width; ++x) Set({int(x), int(y)}, atom.decorationID);
+        const Span rows = CellsAlong(r.y, r.height), columns = CellsAlong(r.x, r.width);
+        for (std::int64_t y = rows.first; y < rows.end; ++y) {
+            for (std::int64_t x = columns.first; x < columns.end; ++x) Set({int(x), int(y)}, atom.decorationID);
         }
         if (atom.decorationID < 0) continue;
         const auto index = static_cast<std::size_t>(atom.decorationID);

@@ -68,9 +68,12 @@ Rect TilemapComponentData::SelfRect() const {
     if (atoms.empty()) return {};
     Vector2 min(Math::Infinity, Math::Infinity), max(-Math::Infinity, -Math::Infinity);
     for (const PieceAtom& atom : atoms) {
+        // Its two corners, in whichever order a negative width or height puts them.
         const PieceRectInt& r = atom.rectangle;
-        min = Vector2::Min(min, {float(r.x), float(r.y)});
-        max = Vector2::Max(max, {float(r.x + r.width), float(r.y + r.height)});
+        const Vector2 corner(float(r.x), float(r.y));
+        const Vector2 opposite(float(double(r.x) + r.width), float(double(r.y) + r.height));
+        min = Vector2::Min(min, Vector2::Min(corner, opposite));
+        max = Vector2::Max(max, Vector2::Max(corner, opposite));
     }
     return Rect::FromMinMax(min, max);
 }

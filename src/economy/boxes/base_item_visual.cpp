@@ -80,8 +80,7 @@ bool BaseItemVisual::FinishMoveImmediately() {
 void BaseItemVisual::OnFinishMove() {
     const Ref<BaseLevelPlayer> player = Player();
     const Ref<Transform> parent = player ? Ref(&player->GetTransform()) : nullptr;
-    const Vector3 position = GetTransform().Position();
-    onFinishMoveEffect.SpawnItem(parent ? parent->InverseTransformPoint(position) : position, parent);
+    onFinishMoveEffect.SpawnItemAtWorld(GetTransform().Position(), parent);
 }
 
 }  // namespace Korvel::HyperCasualSetup::BoxOpening

@@ -101,7 +101,7 @@ BoxOpeningMenu::IItemLayout& BoxOpeningMenu::ItemLayout() {
 void BoxOpeningMenu::SpawnUnderLevel(ReusableReference& effect, Vector3 worldPosition) {
     const Ref<BaseLevelPlayer> player = FlowController::Of(*this).CurrentPlayer();
     const Ref<Transform> parent = player ? Ref(&player->GetTransform()) : nullptr;
-    effect.SpawnItem(parent ? parent->InverseTransformPoint(worldPosition) : worldPosition, parent);
+    effect.SpawnItemAtWorld(worldPosition, parent);
 }
 
 void BoxOpeningMenu::StartContent(int index) {

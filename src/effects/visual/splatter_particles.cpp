@@ -38,7 +38,7 @@ void SplatterParticles::Emit(Vector3 position, const Ref<Transform>& parent) {
                     .birthTime = Time::Now(),
                     .up = {std::cos(angle), std::sin(angle), 0},
                     .s = sprites.at(Random::Range(0, static_cast<int>(sprites.size())))});
-    splatEffect.SpawnItem(position, parent);
+    splatEffect.SpawnItemAtWorld(position, parent);
 }
 
 void SplatterParticles::UpdateMesh() {

@@ -60,15 +60,24 @@ public:
         int operator()(int position) const { return queue->ToArrayIndex(position); }
         const ExposedQueue* queue;
     };
-    /// A range of the array indexes of the elements queued now, from the oldest to the newest.
-    using IndexEnumerator = decltype(std::views::iota(0, 0) | std::views::transform(std::declval<ArrayIndexOf>()));
-    /// The same, from the newest to the oldest.
-    using ReversedIndexEnumerator = decltype(std::declval<IndexEnumerator>() | std::views::reverse);
+    struct IsQueued {
+        bool operator()(int position) const { return position < queue->Count(); }
+        const ExposedQueue* queue;
+    };
+    /// A range of the array indexes of the elements, from the oldest to the newest. It reads the count at each step,
+    /// so it also visits what is enqueued while it runs.
+    using IndexEnumerator = decltype(std::views::iota(0) | std::views::take_while(std::declval<IsQueued>()) |
+                                     std::views::transform(std::declval<ArrayIndexOf>()));
+    /// The array indexes of the elements queued now, from the newest to the oldest.
+    using ReversedIndexEnumerator =
+        decltype(std::views::iota(0, 0) | std::views::reverse | std::views::transform(std::declval<ArrayIndexOf>()));
 
     IndexEnumerator GetIndexEnumerator() const {
-        return std::views::iota(0, _size) | std::views::transform(ArrayIndexOf{this});
+        return std::views::iota(0) | std::views::take_while(IsQueued{this}) | std::views::transform(ArrayIndexOf{this});
     }
-    ReversedIndexEnumerator GetReversedIndexEnumerator() const { return GetIndexEnumerator() | std::views::reverse; }
+    ReversedIndexEnumerator GetReversedIndexEnumerator() const {
+        return std::views::iota(0, _size) | std::views::reverse | std::views::transform(ArrayIndexOf{this});
+    }
 
     SlotArray<T> array;
 

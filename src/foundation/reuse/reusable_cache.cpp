@@ -89,6 +89,12 @@ Ref<AReusableItem> ReusableCache::SpawnItem(const Ref<AReusableItem>& reference,
     return Prepare(reference, recycled ? recycled : Instantiate(reference), position, parent);
 }
 
+Ref<AReusableItem> ReusableCache::SpawnItemAtWorld(const Ref<AReusableItem>& reference, Vector3 worldPosition,
+                                                   const Ref<Transform>& parent) {
+    const Transform& space = parent ? *parent : GetTransform();
+    return SpawnItem(reference, space.InverseTransformPoint(worldPosition), parent);
+}
+
 Ref<AReusableItem> ReusableCache::Prepare(const Ref<AReusableItem>& reference, Ref<AReusableItem> item,
                                           Vector3 position, const Ref<Transform>& parent) {
     item->GetTransform().SetParent(parent ? *parent : GetTransform(), Keep::LocalPose);

@@ -60,6 +60,9 @@ public:
     /// Plays a copy at `position` in the space of `parent`, or of the cache's own object when that is absent. Its
     /// rotation and scale stay as the template or its last use left them.
     Ref<AReusableItem> SpawnItem(const Ref<AReusableItem>& reference, Vector3 position, const Ref<Transform>& parent);
+    /// The same at a position in the world.
+    Ref<AReusableItem> SpawnItemAtWorld(const Ref<AReusableItem>& reference, Vector3 worldPosition,
+                                        const Ref<Transform>& parent);
     /// The same for a copy that the caller supplies.
     Ref<AReusableItem> Prepare(const Ref<AReusableItem>& reference, Ref<AReusableItem> item, Vector3 position,
                                const Ref<Transform>& parent);

@@ -13,11 +13,24 @@ void ReusableReference::Describe(Fields<ReusableReference>& fields) {
 
 Ref<AReusableItem> ReusableReference::SpawnItem(Vector3 position, const Ref<Transform>& parent) {
     if (!_reference) return {};
+    return Remember(CacheFor(parent).SpawnItem(_reference, position, parent));
+}
+
+Ref<AReusableItem> ReusableReference::SpawnItemAtWorld(Vector3 worldPosition, const Ref<Transform>& parent) {
+    if (!_reference) return {};
+    return Remember(CacheFor(parent).SpawnItemAtWorld(_reference, worldPosition, parent));
+}
+
+ReusableCache& ReusableReference::CacheFor(const Ref<Transform>& parent) {
     if (!_cache) {
         _cache = parent ? ReusableCache::Get(*parent) : ReusableCache::Fallback();
         _cache->Register(_reference);
     }
-    _item = _cache->SpawnItem(_reference, position, parent);
+    return *_cache;
+}
+
+Ref<AReusableItem> ReusableReference::Remember(Ref<AReusableItem> item) {
+    _item = std::move(item);
     if (_item) _runId = _item->RunId();
     return _item;
 }

@@ -25,8 +25,11 @@ public:
     const Ref<ReusableCache>& Cache() const { return _cache; }
     void SetCache(Ref<ReusableCache> cache) { _cache = std::move(cache); }
 
-    /// `position` is local to `parent`. Without a template, nothing happens and the result is absent.
+    /// `position` is local to `parent`, or without one to the object of the cache. Without a template, nothing happens
+    /// and the result is absent.
     Ref<AReusableItem> SpawnItem(Vector3 position, const Ref<Transform>& parent = {});
+    /// The same at a position in the world, whatever the pose of the object that the item is put under.
+    Ref<AReusableItem> SpawnItemAtWorld(Vector3 worldPosition, const Ref<Transform>& parent = {});
 
     /// Whether the last spawn is still playing, and not for someone else.
     bool HasItem() const { return OwnsItem() && _item->IsActive(); }
@@ -46,6 +49,8 @@ public:
 
 private:
     bool OwnsItem() const { return _item && _item->RunId() == _runId; }
+    ReusableCache& CacheFor(const Ref<Transform>& parent);
+    Ref<AReusableItem> Remember(Ref<AReusableItem> item);
 
     Ref<AReusableItem> _reference;
     Ref<ReusableCache> _cache;
@@ -74,6 +79,10 @@ public:
     Ref<T> SpawnItem(Vector3 position, const Ref<Transform>& parent = {}) {
         _ref.SetReferenceItem(_reference);
         return _ref.SpawnItem(position, parent).template As<T>();
+    }
+    Ref<T> SpawnItemAtWorld(Vector3 worldPosition, const Ref<Transform>& parent = {}) {
+        _ref.SetReferenceItem(_reference);
+        return _ref.SpawnItemAtWorld(worldPosition, parent).template As<T>();
     }
 
     bool HasItem() const { return _ref.HasItem(); }

@@ -14,17 +14,21 @@ void UIStates::SetState(int stateIndex, float overrideTransitionTime) {
     _currentState = stateIndex;
     if (!animator) return;
     _isPending = !animator->IsInitialized();
-    if (_isPending) {
-        SetEnabled(true);
-    } else if (overrideTransitionTime <= 0) {
-        animator->Play(states.at(stateIndex), 0, 0.0f);
+    if (_isPending) return SetEnabled(true);
+    if (!HasState(stateIndex)) return;
+    if (overrideTransitionTime <= 0) {
+        animator->Play(states[stateIndex], 0, 0.0f);
     } else {
-        animator->CrossFade(states.at(stateIndex), overrideTransitionTime);
+        animator->CrossFade(states[stateIndex], overrideTransitionTime);
     }
 }
 
+bool UIStates::HasState(int stateIndex) const {
+    return stateIndex >= 0 && stateIndex < std::ssize(states);
+}
+
 void UIStates::OnFrame() {
-    if (_isPending && animator && _currentState >= 0 && _currentState < std::ssize(states)) {
+    if (_isPending && animator && HasState(_currentState)) {
         if (!animator->IsInitialized()) return;
         SetState(_currentState, 0);
     }

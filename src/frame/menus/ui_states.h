@@ -16,7 +16,8 @@ class UIStates : public Behaviour {
 public:
     static void Describe(Fields<UIStates>& fields);
 
-    /// While the animator isn't ready, the state waits for it, and is then played without a fade.
+    /// While the animator isn't ready, the state waits for it, and is then played without a fade. An index outside
+    /// `states`, such as -1, plays nothing and leaves the animator as it is.
     void SetState(int stateIndex) { SetState(stateIndex, stateTransitionTime); }
     void SetState(int stateIndex, float overrideTransitionTime);
     int CurrentState() const { return _currentState; }
@@ -29,6 +30,8 @@ protected:
     void OnFrame() override;
 
 private:
+    bool HasState(int stateIndex) const;
+
     int _currentState = 0;
     bool _isPending = true;
 };

@@ -47,7 +47,7 @@ void LevelStartMenu::OpenMenu(FlowController& flow, BaseLevelPlayer& player, con
         if (flow->CurrentPlayer() == level) flow->PushMenu(menu);
     }));
     Transform& level = player.GetTransform();
-    menuOpenSoundEffect.SpawnItem(level.InverseTransformPoint(GetTransform().Position()), level);
+    menuOpenSoundEffect.SpawnItemAtWorld(GetTransform().Position(), level);
 }
 
 void LevelStartMenu::AddOnStartAction(BaseLevelPlayer& player, const Callback<void()>& action) {
@@ -61,7 +61,7 @@ void LevelStartMenu::Prepare() {
 }
 
 bool LevelStartMenu::PlayGame() {
-    gameStartSoundEffect.SpawnItem(GetTransform().InverseTransformPoint({}), GetTransform());
+    gameStartSoundEffect.SpawnItemAtWorld({}, GetTransform());
     return GetMenuManager()->PopMenuControlled(this, Bind(this, &LevelStartMenu::StartLevel));
 }
 

@@ -161,7 +161,7 @@ bool AIMeleeAttackComponent::UpdateAttack() {
     if (phaseEnded && _updater.currentIndex == 1) {
         _unit->DoDamage(OwnTeam(), *_attackTarget.damagable, DamageData(_unit, Damage(), false));
         const Ref<Transform> parent = Player ? Ref<Transform>(Player->GetTransform()) : nullptr;
-        hitEffect.SpawnItem(parent ? parent->InverseTransformPoint(HitPosition()) : HitPosition(), parent);
+        hitEffect.SpawnItemAtWorld(HitPosition(), parent);
     }
     if (!running) StopAttack();
     return _isAttacking;
@@ -230,7 +230,7 @@ void AIRangeAttackComponent::FireAt(const Ref<IDamagable>& target) {
         shot->Fire(OwnTeam(), Damage(), AProjectile::Target(target),
                    Bind(this, &AIRangeAttackComponent::HandleTargetHit));
     }
-    fireEffect.SpawnItem(local.position, root);
+    fireEffect.SpawnItemAtWorld(from, root);
 }
 
 void AIRangeAttackComponent::HandleTargetHit(AProjectile& shot, const Ref<IDamagable>& unit) {

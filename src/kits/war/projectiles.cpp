@@ -106,8 +106,7 @@ void AProjectile::OnDisable() {
 
 void AProjectile::ReportHit(const Korvel::Ref<IDamagable>& unit, Vector3 effectPosition) {
     if (!std::exchange(_hasHandler, false)) return;
-    const Korvel::Ref<Transform> parent = GetTransform().Parent();
-    onHitEffect.SpawnItem(parent ? parent->InverseTransformPoint(effectPosition) : effectPosition, parent);
+    onHitEffect.SpawnItemAtWorld(effectPosition, GetTransform().Parent());
     const HitCallback handler = Take(_handleHit);
     if (handler) {
         handler(*this, unit);

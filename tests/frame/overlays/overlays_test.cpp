@@ -129,22 +129,28 @@ TEST_F(OverlaysTest, TargetsOutsideTheViewOrBehindTheCameraGetIndicators) {
 }
 
 TEST_F(OverlaysTest, APopupWithoutACloseAnimationIsPooledAtTheNextLateUpdate) {
-    const auto prefab = LoadText<WorldPopupCanvas>(R"({"Canvas": {}, "RectTransform": {},
-        "WorldPopupCanvas": {"canvas": ".", "cameraOffset": 2}})");
     const auto target = Spawn(R"({"position": [0, 0, 10]})");
-    WorldPopupCanvas::Referance<WorldPopupCanvas> reference;
-    reference.res = prefab;
-    reference.Open(*player, target->GetTransform());
-    const auto popup = reference.Instance();
-    Step();
-    EXPECT_TRUE(Vector3::Approximately(popup->GetTransform().Position(), {0, 0, 2}));
+    // Without an animator, and with a ready animator but no closing state.
+    for (const std::string_view item : {"", R"(, "mainItem": "#Item", "closeState": -1)"}) {
+        const auto prefab = LoadText<WorldPopupCanvas>(fmt::format(R"({{"Canvas": {{}}, "RectTransform": {{}},
+            "WorldPopupCanvas": {{"canvas": ".", "cameraOffset": 2{}}},
+            "children": {{"Item": {{"UIItem": {{"animator": ".", "states": ["shown"]}},
+                                   "Animator": {{"controller": {{"states": {{"shown": {{"length": 1}}}}}}}}}}}}}})",
+                                                                   item));
+        WorldPopupCanvas::Referance<WorldPopupCanvas> reference;
+        reference.res = prefab;
+        reference.Open(*player, target->GetTransform());
+        const auto popup = reference.Instance();
+        Step();
+        EXPECT_TRUE(Vector3::Approximately(popup->GetTransform().Position(), {0, 0, 2}));
 
-    reference.Close(*player);
-    EXPECT_TRUE(popup->GetSceneObject().IsActiveSelf());
-    Step();
-    EXPECT_FALSE(popup->GetSceneObject().IsActiveSelf());
-    reference.Open(*player, target->GetTransform());
-    EXPECT_EQ(reference.Instance(), popup) << "taken from the pool again";
+        reference.Close(*player);
+        EXPECT_TRUE(popup->GetSceneObject().IsActiveSelf());
+        Step();
+        EXPECT_FALSE(popup->GetSceneObject().IsActiveSelf()) << item;
+        reference.Open(*player, target->GetTransform());
+        EXPECT_EQ(reference.Instance(), popup) << "taken from the pool again";
+    }
 }
 
 }  // namespace

@@ -170,14 +170,15 @@ namespace {
 
 class BombTest : public PlatformerCombatTest {
 protected:
-    /// A bomb of the thrower's, played and dropped from `position`.
-    BombProjectile& DropBomb(Character2D& thrower, Vector3 position, float afterHitLife, float gravity = -10) {
+    /// A bomb of the thrower's, played and dropped from `position` (in the world) under `parent`.
+    BombProjectile& DropBomb(Character2D& thrower, Vector3 position, float afterHitLife, float gravity = -10,
+                             std::string_view fields = "", const Ref<Transform>& parent = {}) {
         BombProjectile& bomb = *Spawn<BombProjectile>(
             fmt::format(
-                R"({{"BombProjectile": {{"afterHitLife": {}, "life": 2, "effectRadius": 2, "mode": "ExplodeOnEnemy"}},
+                R"({{"BombProjectile": {{"afterHitLife": {}, "life": 2, "effectRadius": 2, "mode": "ExplodeOnEnemy"{}}},
                              "RigidBody2D": {{}}, "CircleCollider2D": {{"isTrigger": true, "radius": 0.2}}}})",
-                afterHitLife),
-            {.position = position});
+                afterHitLife, fields),
+            {.parent = parent, .position = position});
         bomb.Play();
         bomb.Initialize(thrower, {}, gravity, 5);
         return bomb;
@@ -208,6 +209,23 @@ TEST_F(BombTest, ABombExplodesOnTouchingOrAfterItsWaitAndHitsEnemiesInReach) {
     EXPECT_TRUE(hanging.GetSceneObject().IsActiveSelf());
     RunPhysicsFor(0.2f);
     EXPECT_FALSE(hanging.GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(BombTest, TheBlastShowsWhereTheBombIsWhateverThePoseOfItsParent) {
+    Character2D& thrower = SpawnTarget({-6, 0.01f, 0});
+    thrower.Reset(*setup, 0);
+    const std::string blast =
+        AddText(R"({"active": false, "BasicReusableItem": {"mainObject": "#Look"}, "children": {"Look": {}}})");
+    Transform& holder = SceneObject::Create("Holder").GetTransform();
+    holder.SetPosition({3, 2, 0});
+    holder.SetRotation(Quaternion::Euler(0, 0, 90));
+
+    BombProjectile& bomb = DropBomb(thrower, {8, 5, 0}, 0, 0, fmt::format(R"(, "effect": "{}")", blast), &holder);
+    ASSERT_TRUE(RunUntil([&] { return !bomb.GetSceneObject().IsActiveSelf(); }, 3));
+    ASSERT_TRUE(bomb.effect.HasItem());
+    const Transform& shown = bomb.effect.CurrentItem()->GetTransform();
+    EXPECT_EQ(shown.Parent(), Ref<Transform>(&holder));
+    EXPECT_TRUE(Vector3::Approximately(shown.Position(), {8, 5, 0}));
 }
 
 }  // namespace

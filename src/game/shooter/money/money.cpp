@@ -83,7 +83,7 @@ void Money::Collect() {
         if (treasureEffect) treasureEffect->Play();
     } else if (effectSpawnPoint) {
         const Vector3 spot = effectSpawnPoint->Position();
-        effect.SpawnItem(_parent ? _parent->InverseTransformPoint(spot) : spot, _parent);
+        effect.SpawnItemAtWorld(spot, _parent);
     }
     GetSceneObject().SetActive(false);
 }

@@ -54,9 +54,8 @@ void Gun::Fire() {
     if (gunModel) gunModel->PlayShoot();
     if (!_player || !_bulletSpawnPoint) return;
 
-    Transform& parent = _player->GetTransform();
-    const Ref<AReusableItem> item = _currentBulletRef.SpawnItem(
-        parent.InverseTransformPoint(_bulletSpawnPoint->Position()), Ref<Transform>(&parent));
+    const Ref<AReusableItem> item =
+        _currentBulletRef.SpawnItemAtWorld(_bulletSpawnPoint->Position(), Ref<Transform>(&_player->GetTransform()));
     const Ref<Bullet> bullet = item.As<Bullet>();
     if (!bullet) return;
     bullet->SetData(_bulletData, *_player);

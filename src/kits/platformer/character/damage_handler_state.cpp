@@ -26,7 +26,7 @@ bool GenericDamageHandler::HandleDamage(Character2D& character, Korvel::Health& 
     if (health.Full()) poise.Reset();
     if (!health.Alive()) return false;
     health.SetCurrent(health.Current() - damage.damage);
-    damageEffect.SpawnItem(character.PhysicalCenter(), character.GetTransform().Parent());
+    damageEffect.SpawnItemAtWorld(character.PhysicalCenter(), character.GetTransform().Parent());
 
     const Ref<Animation::AAnimation>& animation = character.Animation();
     if (health.Alive()) {

@@ -57,7 +57,7 @@ bool RangeAttack::UpdateModule(Character2D& character, CharacterInput::Button, C
 }
 
 void RangeAttack::Shoot(Character2D& character, Vector3 velocity) {
-    const Ref<Projectile> shot = projectile.SpawnItem(ShootPosition(), character.GetTransform().Parent());
+    const Ref<Projectile> shot = projectile.SpawnItemAtWorld(ShootPosition(), character.GetTransform().Parent());
     if (!shot) return;
     shot->Initialize(character, {velocity.x, velocity.y, 0}, gravity, damage);
     shot->damageEffect = attackEffect;
@@ -154,11 +154,11 @@ void DecoyModuleData::Module::Release(Character2D& caster) {
     decoy.GetActionManager().DoTimedAction(
         data->duration, {}, Bind(&decoy, [decoyRef, settings, orphaned = _orphaned](const Value&, bool completed) {
             if (!completed || !decoyRef) return;
-            if (settings) settings->_spawnEffect.SpawnItem(decoyRef->PhysicalCenter());
+            if (settings) settings->_spawnEffect.SpawnItemAtWorld(decoyRef->PhysicalCenter());
             decoyRef->SetActive(false);
             if (*orphaned) Destroy(Ref<SceneObject>(decoyRef->GetSceneObject()));
         }));
-    data->_spawnEffect.SpawnItem(caster.PhysicalCenter());
+    data->_spawnEffect.SpawnItemAtWorld(caster.PhysicalCenter());
     const float facing = caster.Direction() < 0 ? -1.0f : 1.0f;
     caster.SetCurrentVelocity({data->spawnVelocity.x * facing, data->spawnVelocity.y, 0});
     caster.JumpStart(0.2f);

@@ -35,7 +35,7 @@ void CriticEffect::ApplyEffect(Character2D& thisCharacter, const CharacterEffect
     const Vector3 to = target.PhysicalCenter();
     CharacterEffect spawner = effect;
     const Ref<AReusableItem> item =
-        spawner.visualEffect.SpawnItem((from + to) / 2, thisCharacter.GetTransform().Parent());
+        spawner.visualEffect.SpawnItemAtWorld((from + to) / 2, thisCharacter.GetTransform().Parent());
     if (item) item->GetTransform().SetRotation(Quaternion::FromToRotation(Vector3::Right(), to - from));
 }
 

@@ -147,7 +147,7 @@ void BombProjectile::Explode() {
         if (!damageEffect.Empty()) damageEffect.ApplyEffect(*_character, *target, damage);
         target->TakeDamage(damage);
     }
-    const Ref<AReusableItem> spawned = effect.SpawnItem(position, GetTransform().Parent());
+    const Ref<AReusableItem> spawned = effect.SpawnItemAtWorld(position, GetTransform().Parent());
     if (spawned && scaleEffectWithRadius) spawned->GetTransform().SetLocalScale(Vector3::One() * effectRadius);
     Stop();
 }
