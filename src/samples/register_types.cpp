@@ -4,7 +4,7 @@
 #include "engine/core/fields/type_registry.h"
 #include "game/register_types.h"
 #include "idle/register_types.h"
-#include "samples/band_width.h"
+#include "samples/band_rig.h"
 #include "samples/economy_samples.h"
 #include "samples/idle_kit.h"
 #include "samples/platformer_pilot.h"
@@ -30,7 +30,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::ItemSource>("ItemSource")
         .Add<Samples::RankModel>("RankModel")
         .Add<Samples::Shopper>("Shopper")
-        .Add<Samples::BandWidth>("BandWidth");
+        .Add<Samples::BandRig>("BandRig");
 }
 
 }  // namespace Korvel
