@@ -6,7 +6,9 @@
 #include "idle/register_types.h"
 #include "samples/band_rig.h"
 #include "samples/economy_samples.h"
+#include "samples/harness_bench.h"
 #include "samples/idle_kit.h"
+#include "samples/log_tail.h"
 #include "samples/platformer_pilot.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
@@ -30,7 +32,9 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::ItemSource>("ItemSource")
         .Add<Samples::RankModel>("RankModel")
         .Add<Samples::Shopper>("Shopper")
-        .Add<Samples::BandRig>("BandRig");
+        .Add<Samples::BandRig>("BandRig")
+        .Add<Samples::LogTail>("LogTail")
+        .Add<Samples::HarnessBench>("HarnessBench");
 }
 
 }  // namespace Korvel
