@@ -9,6 +9,7 @@
 #include "samples/harness_bench.h"
 #include "samples/idle_kit.h"
 #include "samples/log_tail.h"
+#include "samples/market_balance.h"
 #include "samples/platformer_pilot.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
@@ -34,7 +35,8 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::Shopper>("Shopper")
         .Add<Samples::BandRig>("BandRig")
         .Add<Samples::LogTail>("LogTail")
-        .Add<Samples::HarnessBench>("HarnessBench");
+        .Add<Samples::HarnessBench>("HarnessBench")
+        .Add<Samples::MarketBalance>("MarketBalance");
 }
 
 }  // namespace Korvel
