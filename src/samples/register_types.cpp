@@ -8,8 +8,8 @@
 #include "samples/economy_samples.h"
 #include "samples/harness_bench.h"
 #include "samples/idle_kit.h"
+#include "samples/live_counts.h"
 #include "samples/log_tail.h"
-#include "samples/market_balance.h"
 #include "samples/platformer_pilot.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
@@ -36,7 +36,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::BandRig>("BandRig")
         .Add<Samples::LogTail>("LogTail")
         .Add<Samples::HarnessBench>("HarnessBench")
-        .Add<Samples::MarketBalance>("MarketBalance");
+        .Add<Samples::LiveCounts>("LiveCounts");
 }
 
 }  // namespace Korvel
