@@ -49,6 +49,9 @@ void GameOverScoreExtension::Prepare(UI::BaseMenu& menu) {
 
     const bool canFly = flightStart && flightEnd && _earned >= 1;
     _flying = canFly ? static_cast<int>(std::min<float>(static_cast<float>(coins.size()), std::floor(_earned))) : 0;
+    // What was spent since, on the upgrades before this screen say, came out of the same balance, so the balance
+    // starts from no less than nothing.
+    _arriving = balance ? std::min(std::max(balance->PlayersTotal(), 0.0f), std::max(_earned, 0.0f)) : 0;
     _landed = 0;
     _whole = false;
     Show(0);
@@ -79,7 +82,7 @@ void GameOverScoreExtension::Show(float elapsed) {
     const float trail = _flying > 0 ? flightTime : 0;
     const float grown = Math::Clamp01((elapsed - countDelay - trail) / countTime);
     // The balance's text is the balance less this amount, so it grows as the amount shrinks to nothing.
-    if (balance) balance->SetCurrentAmount(_earned * (1 - grown));
+    if (balance) balance->SetCurrentAmount(_arriving * (1 - grown));
     if (_whole && _landed == _flying && grown >= 1) _count.Stop();
 }
 

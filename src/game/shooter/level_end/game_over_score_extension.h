@@ -55,7 +55,8 @@ private:
     Ref<UI::Text> _scoreText;
     RoutineManager::Routine _count;
     float _earned = 0;
-    int _flying = 0;  ///< How many coins this count sends.
+    float _arriving = 0;  ///< Of the amount, what the balance grows by.
+    int _flying = 0;      ///< How many coins this count sends.
     int _landed = 0;
     bool _whole = false;
 };
