@@ -1,6 +1,7 @@
 #include "game/shooter/money/money.h"
 
 #include "engine/physics3d/rigid_body.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/text/text.h"
 #include "game/shooter/money/character_money_visualizer.h"
 #include "game/shooter/money/level_end_link.h"
@@ -16,6 +17,7 @@ using Farlisk::MoneyComponentData;
 using Farlisk::MoneyItem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 
 /// Stands in for the default level end: input 0 is the runner reaching the end line.
 class FakeLevelEnd final : public Core::BaseComponent, public Farlisk::ILevelEnd, public Farlisk::IEndPieceCounter {
@@ -107,6 +109,28 @@ TEST_F(MoneyTest, TheRunnerCollectsAPickupOnceForItsValueTimesTheIncome) {
     EXPECT_FLOAT_EQ(Coins(), 7);
     EXPECT_FLOAT_EQ(Game().LevelScore(), 7);
     EXPECT_THAT(Popups(), Contains("+2.5$"));
+}
+
+// A collected pickup hides at once, so the bursts in its own tree must play on where it stood.
+TEST_F(MoneyTest, ThePickupsOwnEffectsPlayOnAfterItHides) {
+    Assets().AddText("test/bursting",
+                     R"({"Money": {"money": 3, "_collectReusables": "#Sparks", "treasureEffect": "#Show"},
+        "children": {"Sparks": {"template": "test/burst"},
+                     "Show": {"ReusableGroup": {"items": ["#Confetti"]},
+                              "children": {"Confetti": {"template": "test/burst"}}}}})");
+    Assets().AddText("test/burst", R"({"ParticleEffect": {"effects": ["."]}, "ReusableGroup": {"items": ["."]},
+                                     "ParticleSystem": {"burst": 5}})");
+    PlayLevel(MoneyAt("coin", "test/bursting", 30, false) + ", " + MoneyAt("treasure", "test/bursting", 32, true));
+    PlacedMoney(1).isTreasure = true;
+    PlacedMoney(0).Collect();
+    PlacedMoney(1).Collect();
+    Step();
+    std::vector<std::string> playing;
+    for (const Ref<ParticleSystem>& system : Scene::FindComponents<ParticleSystem>()) {
+        if (system->IsPlaying()) playing.push_back(system->GetSceneObject().Name());
+    }
+    EXPECT_THAT(playing, UnorderedElementsAre("Sparks", "Sparks", "Confetti"));
+    EXPECT_FALSE(PlacedMoney(1).GetSceneObject().IsActiveSelf());
 }
 
 TEST_F(MoneyTest, MagnetBulletsPullLevelEndMoneyOnceTheRunnerHasEnoughBatteries) {
