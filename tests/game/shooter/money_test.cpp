@@ -85,7 +85,8 @@ TEST_F(MoneyTest, APopupReadsTheAmountWithItsAffixes) {
         float amount;
         bool useMoney;
         const char* text;
-    } cases[] = {{7, true, "+7$"}, {2.5f, false, "+2.5$"}, {3, false, "+3"}, {2.25f, true, "+2.3$"}};
+    } cases[] = {{7, true, "+7$"},       {2.5f, false, "+2.5$"},      {3, false, "+3"},
+                 {2.25f, true, "+2.3$"}, {126.00002f, true, "+126$"}, {126.2f, true, "+126.2$"}};
     for (const auto& [amount, useMoney, text] : cases) {
         EXPECT_EQ(CharacterMoneyVisualizer::PopupText("+", "$", amount, useMoney), text) << amount;
     }
