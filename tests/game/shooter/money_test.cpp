@@ -1,9 +1,11 @@
 #include "game/shooter/money/money.h"
 
 #include "engine/physics3d/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/text/text.h"
 #include "game/shooter/money/character_money_visualizer.h"
+#include "game/shooter/money/coin_flight.h"
 #include "game/shooter/money/level_end_link.h"
 #include "game/shooter/money/money_component.h"
 #include "shooter_test.h"
@@ -132,6 +134,54 @@ TEST_F(MoneyTest, ThePickupsOwnEffectsPlayOnAfterItHides) {
     }
     EXPECT_THAT(playing, UnorderedElementsAre("Sparks", "Sparks", "Confetti"));
     EXPECT_FALSE(PlacedMoney(1).GetSceneObject().IsActiveSelf());
+}
+
+// A reward is seen to reach the balance: its coins leave its place on the screen, and the balance pops as each lands.
+TEST_F(MoneyTest, CoinsFlyFromTheirPlaceInTheWorldIntoTheBalanceInView) {
+    const auto camera = Spawn<Camera>(R"({"Camera": {}, "position": [0, 0, -10]})");
+    const Ref<Farlisk::CoinFlight> flight = Spawn<Farlisk::CoinFlight>(R"({"active": false, "position": [2, 1, 0],
+        "CoinFlight": {"coin": "#Sky/Coin", "count": 3, "spread": 50, "burstTime": 0.2, "flightTime": 0.3,
+                       "stagger": 0.1, "playOnEnable": true},
+        "children": {"Sky": {"Canvas": {"sortingOrder": 20},
+                             "children": {"Coin": {"RectTransform": {"size": 30}, "Image": {}}}}}})");
+    const auto coins = [&] {
+        std::vector<Ref<Transform>> copies;
+        for (const Ref<Transform>& coin : flight->GetTransform().Find("Sky")->Children()) {
+            if (coin != flight->coin->GetTransform()) copies.push_back(coin);
+        }
+        return copies;
+    };
+    const auto shown = [&] {
+        return std::ranges::count_if(coins(), [](const auto& coin) { return coin->GetSceneObject().IsActiveSelf(); });
+    };
+
+    flight->GetSceneObject().SetActive(true);
+    EXPECT_TRUE(coins().empty()) << "Without a balance in view nothing flies.";
+
+    const auto hud =
+        Spawn(R"({"Canvas": {"sortingOrder": 10, "scaler": {"referenceSize": [540, 960]}}, "children": {"Balance": {
+        "RectTransform": {"anchor": "TopRight", "size": [100, 40], "position": [-60, -30]}, "CoinExtension": {}}}})");
+    const Ref<Transform> balance = hud->GetTransform().Find("Balance");
+    const Vector2 target = *Farlisk::CoinFlight::BalancePixel();
+    EXPECT_NEAR(target.x, 540 - 60 - 50, 0.5f) << "Its centre.";
+    EXPECT_NEAR(target.y, 960 - 30 - 20, 0.5f);
+    flight->GetSceneObject().SetActive(false);
+    flight->GetSceneObject().SetActive(true);
+    ASSERT_EQ(coins().size(), 3u);
+    const Vector2 start = camera->WorldToScreenPoint({2, 1, 0}).XY();
+    for (const Ref<Transform>& coin : coins()) EXPECT_LT((coin->Position().XY() - start).Magnitude(), 1e-3f);
+    EXPECT_TRUE(flight->IsActive());
+
+    RunFor(0.15f);
+    EXPECT_EQ(shown(), 2) << "One after another.";
+    RunFor(0.4f);
+    EXPECT_EQ(shown(), 2) << "The first has landed.";
+    EXPECT_GT(balance->LocalScale().x, 1.05f);
+    RunFor(0.5f);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(flight->IsActive());
+    for (const Ref<Transform>& coin : coins()) EXPECT_LT((coin->Position().XY() - target).Magnitude(), 1e-3f);
+    EXPECT_NEAR(balance->LocalScale().x, 1, 1e-4f);
 }
 
 TEST_F(MoneyTest, MagnetBulletsPullLevelEndMoneyOnceTheRunnerHasEnoughBatteries) {
