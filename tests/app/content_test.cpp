@@ -1,7 +1,12 @@
 #include "app/runtime.h"
 #include "engine/assets/asset_store.h"
+#include "engine/core/math/formatters.h"
+#include "engine/core/screen.h"
 #include "engine/core/temporary_directory.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text/text.h"
 #include "game/shooter/batteries/battery_controller.h"
+#include "support/near.h"
 
 namespace Korvel::App {
 namespace {
@@ -9,8 +14,19 @@ namespace {
 class ShippedContent : public testing::Test {
 protected:
     const TemporaryDirectory data;
-    const Runtime runtime{Options{.dataDirectory = data.Path(), .assets = "assets"}};
+    Runtime runtime{Options{.dataDirectory = data.Path(), .assets = "assets"}};
 };
+
+/// Where a part of a screen menu shows, in pixels: its rectangle, or for a text what its letters cover.
+Rect OnScreen(const SceneObject& menu, std::string_view path) {
+    const Transform& element = *menu.GetTransform().Find(path);
+    const auto text = element.GetComponent<UI::Text>();
+    const Rect area = text ? text->ShownArea() : element.GetComponent<UI::RectTransform>()->GetRect();
+    const Ref<UI::Canvas> canvas = UI::Canvas::Above(element);
+    const Vector2 min = canvas->LocalToScreen(element, area.Min());
+    const Vector2 max = canvas->LocalToScreen(element, area.Max());
+    return {min, max - min};
+}
 
 TEST_F(ShippedContent, EveryAssetLoads) {
     const std::vector<std::string> paths = AssetStore::Current().AllPaths();
@@ -33,6 +49,40 @@ TEST_F(ShippedContent, ABatteryGroupShowsOnlyItsBatteryOfTheLevelUntilItIsSent) 
             EXPECT_FALSE(sent.GetSceneObject().IsActiveInHierarchy()) << level << " " << visual;
         }
         Destroy(group);
+    }
+}
+
+// The longest level and balance the game must hold, at the shapes of phone and window it must hold them in.
+TEST_F(ShippedContent, TheHudsLevelAndBalanceNeverMeetAndTheGameOversBalanceSitsOnTheHuds) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}, {1280, 720}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        SceneObject& hud = Instantiate(*AssetStore::Current().Load<SceneObject>("menus/hud"));
+        SceneObject& gameOver = Instantiate(*AssetStore::Current().Load<SceneObject>("menus/game_over"));
+        const auto textOf = [](SceneObject& menu, std::string_view path) -> UI::Text& {
+            return *menu.GetTransform().Find(path)->GetComponent<UI::Text>();
+        };
+        textOf(hud, "Top/Level").SetText("LEVEL 999");
+        textOf(hud, "Top/Coins/Amount").SetText("99,999,999");
+        textOf(gameOver, "Balance/Pop/Pill/Amount").SetText("99,999,999");
+        // A menu waits hidden until the flow opens it; the game over's balance then pops in.
+        hud.SetActive(true);
+        gameOver.SetActive(true);
+        for (int frame = 0; frame < 60; ++frame) runtime.Step(1.0f / 60);
+
+        const Rect pause = OnScreen(hud, "Top/Pause");
+        const Rect level = OnScreen(hud, "Top/Level");
+        const Rect balance = OnScreen(hud, "Top/Coins");
+        EXPECT_FALSE(pause.Overlaps(level) || level.Overlaps(balance))
+            << fmt::format("pause {}, level {}, balance {}", pause, level, balance);
+        EXPECT_EQ(textOf(hud, "Top/Level").ShownFontSize(), 38);
+        EXPECT_GE(pause.XMin(), 0);
+        EXPECT_LE(balance.XMax(), static_cast<float>(width));
+        const Rect gameOverBalance = OnScreen(gameOver, "Balance/Pop/Pill");
+        EXPECT_THAT(Vector3(gameOverBalance.Min()), Testing::IsNear(Vector3(balance.Min())));
+        EXPECT_THAT(Vector3(gameOverBalance.Max()), Testing::IsNear(Vector3(balance.Max())));
+        Destroy(hud);
+        Destroy(gameOver);
     }
 }
 
