@@ -2,6 +2,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/temporary_directory.h"
 #include "game/shooter/batteries/battery_controller.h"
+#include "game/shooter/factory/battery_factory_gate.h"
 
 namespace Korvel::App {
 namespace {
@@ -34,6 +35,15 @@ TEST_F(ShippedContent, ABatteryGroupShowsOnlyItsBatteryOfTheLevelUntilItIsSent) 
         }
         Destroy(group);
     }
+}
+
+// A runner who brought no battery holds the level-1 battery that the factory then works with; one point is level 2.
+TEST_F(ShippedContent, TheFactoryGateGivesLevelOneForNoBattery) {
+    SceneObject& gate = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/gate"));
+    const Shooter::BatteryFactoryGate& door = *gate.GetComponent<Shooter::BatteryFactoryGate>();
+    EXPECT_EQ(door.GetRequirementIndex(0) + 1, 1);
+    EXPECT_EQ(door.GetRequirementIndex(1) + 1, 2);
+    Destroy(gate);
 }
 
 }  // namespace
