@@ -1,8 +1,13 @@
 #include "app/runtime.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/temporary_directory.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/rigid_body.h"
 #include "game/shooter/batteries/battery_controller.h"
+#include "game/shooter/factory/battery_factory.h"
 #include "game/shooter/factory/battery_factory_gate.h"
+#include "game/shooter/factory/factory_cable.h"
+#include "level/model/level.h"
 
 namespace Korvel::App {
 namespace {
@@ -37,6 +42,18 @@ TEST_F(ShippedContent, ABatteryGroupShowsOnlyItsBatteryOfTheLevelUntilItIsSent) 
     }
 }
 
+// The laser's contacts with a lane are the lane's own: heard by the hall, a runner steering from one lane to the next
+// would seem to leave it.
+TEST_F(ShippedContent, EachFactoryLaneHearsItsOwnContacts) {
+    SceneObject& hall = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/factory"));
+    const std::vector<Ref<Shooter::FactoryCable>> lanes = hall.GetComponentsInChildren<Shooter::FactoryCable>();
+    ASSERT_EQ(lanes.size(), 4u);
+    for (const Ref<Shooter::FactoryCable>& lane : lanes) {
+        EXPECT_TRUE(lane->GetComponent<Collider>()->Body() == lane->GetComponent<RigidBody>()) << lane->requirement;
+    }
+    Destroy(hall);
+}
+
 // A runner who brought no battery holds the level-1 battery that the factory then works with; one point is level 2.
 TEST_F(ShippedContent, TheFactoryGateGivesLevelOneForNoBattery) {
     SceneObject& gate = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/gate"));
@@ -44,6 +61,35 @@ TEST_F(ShippedContent, TheFactoryGateGivesLevelOneForNoBattery) {
     EXPECT_EQ(door.GetRequirementIndex(0) + 1, 1);
     EXPECT_EQ(door.GetRequirementIndex(1) + 1, 2);
     Destroy(gate);
+}
+
+// The press throws its money past the last cable, and the hall's volume reaches over it: the runner gathers it all
+// at the factory's pace before he leaves.
+TEST_F(ShippedContent, TheFactoryThrowsItsMoneyWhereTheRunnerStillGathersIt) {
+    SceneObject& hall = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/factory"));
+    float cablesEnd = -std::numeric_limits<float>::infinity();
+    for (const Ref<Shooter::FactoryCable>& lane : hall.GetComponentsInChildren<Shooter::FactoryCable>()) {
+        const auto& box = *lane->GetComponent<BoxCollider>();
+        cablesEnd = std::max(cablesEnd, lane->GetTransform().LocalPosition().z + box.Center().z + box.Size().z / 2);
+    }
+    const auto& volume = *hall.GetComponent<BoxCollider>();
+    const float hallEnd = volume.Center().z + volume.Size().z / 2;
+
+    int levels = 0;
+    for (const std::string& path : AssetStore::Current().AllPaths()) {
+        if (!path.starts_with("levels/level_")) continue;
+        const Ref<Core::Level> level = AssetStore::Current().Load<Core::Level>(path);
+        for (const Core::LevelComponentData& each : level->Components().Values()) {
+            const std::shared_ptr<Core::BaseComponent> object = each.GetObject();
+            const auto factory = Ref<Core::BaseComponent>(object).As<Shooter::BatteryFactoryComponentData>();
+            if (!factory) continue;
+            ++levels;
+            EXPECT_GT(factory->offset - factory->radius, cablesEnd) << path;
+            EXPECT_LT(factory->offset + factory->radius + 1, hallEnd) << path;
+        }
+    }
+    EXPECT_GT(levels, 10);
+    Destroy(hall);
 }
 
 }  // namespace
