@@ -3,9 +3,15 @@
 #include "engine/core/math/formatters.h"
 #include "engine/core/screen.h"
 #include "engine/core/temporary_directory.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/rigid_body.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "game/shooter/batteries/battery_controller.h"
+#include "game/shooter/factory/battery_factory.h"
+#include "game/shooter/factory/battery_factory_gate.h"
+#include "game/shooter/factory/factory_cable.h"
+#include "level/model/level.h"
 #include "support/near.h"
 
 namespace Korvel::App {
@@ -84,6 +90,51 @@ TEST_F(ShippedContent, TheHudsLevelAndBalanceNeverMeetAndTheGameOversBalanceSits
         Destroy(hud);
         Destroy(gameOver);
     }
+}
+
+TEST_F(ShippedContent, EachFactoryLaneHearsItsOwnContacts) {
+    SceneObject& hall = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/factory"));
+    const std::vector<Ref<Shooter::FactoryCable>> lanes = hall.GetComponentsInChildren<Shooter::FactoryCable>();
+    ASSERT_EQ(lanes.size(), 4u);
+    for (const Ref<Shooter::FactoryCable>& lane : lanes) {
+        EXPECT_TRUE(lane->GetComponent<Collider>()->Body() == lane->GetComponent<RigidBody>()) << lane->requirement;
+    }
+    Destroy(hall);
+}
+
+TEST_F(ShippedContent, TheFactoryGateGivesLevelOneForNoBattery) {
+    SceneObject& gate = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/gate"));
+    const Shooter::BatteryFactoryGate& door = *gate.GetComponent<Shooter::BatteryFactoryGate>();
+    EXPECT_EQ(door.GetRequirementIndex(0) + 1, 1);
+    EXPECT_EQ(door.GetRequirementIndex(1) + 1, 2);
+    Destroy(gate);
+}
+
+TEST_F(ShippedContent, TheFactoryThrowsItsMoneyWhereTheRunnerStillGathersIt) {
+    SceneObject& hall = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/factory"));
+    float cablesEnd = -std::numeric_limits<float>::infinity();
+    for (const Ref<Shooter::FactoryCable>& lane : hall.GetComponentsInChildren<Shooter::FactoryCable>()) {
+        const auto& box = *lane->GetComponent<BoxCollider>();
+        cablesEnd = std::max(cablesEnd, lane->GetTransform().LocalPosition().z + box.Center().z + box.Size().z / 2);
+    }
+    const auto& volume = *hall.GetComponent<BoxCollider>();
+    const float hallEnd = volume.Center().z + volume.Size().z / 2;
+
+    int levels = 0;
+    for (const std::string& path : AssetStore::Current().AllPaths()) {
+        if (!path.starts_with("levels/level_")) continue;
+        const Ref<Core::Level> level = AssetStore::Current().Load<Core::Level>(path);
+        for (const Core::LevelComponentData& each : level->Components().Values()) {
+            const std::shared_ptr<Core::BaseComponent> object = each.GetObject();
+            const auto factory = Ref<Core::BaseComponent>(object).As<Shooter::BatteryFactoryComponentData>();
+            if (!factory) continue;
+            ++levels;
+            EXPECT_GT(factory->offset - factory->radius, cablesEnd) << path;
+            EXPECT_LT(factory->offset + factory->radius + 1, hallEnd) << path;
+        }
+    }
+    EXPECT_GT(levels, 10);
+    Destroy(hall);
 }
 
 }  // namespace
