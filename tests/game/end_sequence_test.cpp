@@ -219,7 +219,8 @@ TEST_F(EndSequenceTest, ARunnerWhoSteersIntoTheWallsSideStepsAsideOutOfIt) {
     EXPECT_NEAR(stop.moved.z, 0, 0.01f) << "He went the long way out, backwards.";
 }
 
-TEST_F(EndSequenceTest, TheWinCarStopsTheRunnerForGoodAndFinishesAfterItsDelays) {
+TEST_F(EndSequenceTest, TheWinCarStopsTheRunnerForGoodAtRestAndFinishesAfterItsDelays) {
+    UseShownRunner();
     PlayEnd(Row, R"(, "winSequenceLineIndex": 0)", 20);
     auto& level = *player.Cast<HyperCasualSetup::BaseLevelPlayer>();
     Runner().input.MoveInput = {0, 1};
@@ -228,6 +229,7 @@ TEST_F(EndSequenceTest, TheWinCarStopsTheRunnerForGoodAndFinishesAfterItsDelays)
     const float stop = Runner().AnchorPose().position.z;
     RunFor(3.3f);
     EXPECT_NEAR(Runner().AnchorPose().position.z, stop, 0.05f);
+    EXPECT_EQ(RunnerState(), StateId("idle")) << "He runs on the spot.";
     EXPECT_FALSE(level.IsFinished());
     RunFor(0.4f);
     EXPECT_TRUE(level.IsFinished());

@@ -53,6 +53,9 @@ void RunnerEndSequenceWinSequence::TriggerBegan(TriggerCallbacks&, Collider& oth
 void RunnerEndSequenceWinSequence::Win(RunnerController& runner) {
     if (std::exchange(_reached, true)) return;
     runner.AddModifier(Retain(*this));
+    // He stays on the road, driven forward at no speed: left alone, his animation would run on the spot.
+    runner.animationModule.IdleState().Play();
+    runner.animationModule.SetDisabledUntil(Math::Infinity);
     if (_player) {
         if (const auto game = Shooter::GameComponent::GetForPlayer(*_player)) game->ActivateRunnerEndSeqCam();
     }
