@@ -54,7 +54,9 @@ protected:
     }
 
     std::string Bar() const {
-        return Scene::FindComponent<RunnerEndSequenceMenu>()->GetComponent<UI::Text>()->GetText();
+        return Scene::FindComponent<RunnerEndSequenceMenu>(Search::IncludeInactive)
+            ->GetComponent<UI::Text>()
+            ->GetText();
     }
 
     /// Knocks a wall down with one bullet of its hit points.
@@ -130,7 +132,6 @@ TEST_F(EndSequenceTest, RowsAreSpacedAlongTheEndAndCenteredAcrossIt) {
                                                         IsNear(Vector3(2, 0, 15)), IsNear(Vector3(0, 0, 20)),
                                                         IsNear(Vector3(-1, 0, 25)), IsNear(Vector3(1, 0, 25))));
     EXPECT_EQ(end.SequenceLength(), 3);
-    EXPECT_EQ(Bar(), "%0");
 }
 
 TEST_F(EndSequenceTest, TheRowCountIsCappedByTheLinesAndMissingTemplatesBuildNothing) {
@@ -187,7 +188,20 @@ TEST_F(EndSequenceTest, OnlyTheFirstFallOfAFartherRowFillsTheBar) {
     EXPECT_EQ(Bar(), "%75.0");
     KnockDown(*end.Collectables().at(2));
     EXPECT_EQ(Bar(), "%75.0");
-    EXPECT_FLOAT_EQ(Scene::FindComponent<RunnerEndSequenceMenu>()->FillTarget(), 0.75f);
+    EXPECT_FLOAT_EQ(Scene::FindComponent<RunnerEndSequenceMenu>(Search::IncludeInactive)->FillTarget(), 0.75f);
+}
+
+TEST_F(EndSequenceTest, TheBarShowsOnceTheWallsAreReachedWithTheRowsThatFellBefore) {
+    auto& end = PlayEnd(fmt::format("{0}, {0}, {0}, {0}", Row));
+    Step(2);
+    const auto& bar = *Scene::FindComponent<RunnerEndSequenceMenu>(Search::IncludeInactive);
+    EXPECT_FALSE(bar.GetSceneObject().IsActiveInHierarchy());
+    KnockDown(*end.Collectables().at(0));
+
+    end.HandleInput(nullptr, RunnerEndSequenceComponentData::ActivateClassicRunnerEndCam, {});
+    EXPECT_TRUE(bar.GetSceneObject().IsActiveInHierarchy());
+    EXPECT_EQ(Bar(), "%25.0");
+    EXPECT_FLOAT_EQ(bar.FillTarget(), 0.25f);
 }
 
 TEST_F(EndSequenceTest, AStandingWallStopsTheRunnerAndWinsTheLevelOnce) {
