@@ -18,7 +18,8 @@ constexpr int RangedAction = 1;
 }  // namespace
 
 void PlatformerPilot::Describe(Fields<PlatformerPilot>& fields) {
-    fields.Add("jumpAt", &PlatformerPilot::jumpAt)
+    fields.Add("startAfter", &PlatformerPilot::startAfter)
+        .Add("jumpAt", &PlatformerPilot::jumpAt)
         .Add("jumpHold", &PlatformerPilot::jumpHold)
         .Add("stopAt", &PlatformerPilot::stopAt)
         .Add("meleeRange", &PlatformerPilot::meleeRange)
@@ -33,6 +34,7 @@ void PlatformerPilot::Initialize(Character2D& character) {
             rig->SetTargetCharacter(character);
         }
     }
+    _start = Time::FixedNow() + startAfter;
     _nextJump = 0;
     _jumpEnd = -1;
     _nextShot = 0;
@@ -58,6 +60,7 @@ void PlatformerPilot::UpdateModule(Character2D& character) {
     CharacterInput& input = character.Input();
     const float now = Time::FixedNow();
     const float x = character.Position().x;
+    if (now < _start) return;
 
     const Ref<Character2D> close = EnemyAhead(character, meleeRange);
     input.MoveInput = {close || x >= stopAt ? 0.0f : 1.0f, 0};

@@ -15,6 +15,7 @@ public:
     void Initialize(Platformer::Character::Character2D& character) override;
     void UpdateModule(Platformer::Character::Character2D& character) override;
 
+    float startAfter = 0;       ///< Seconds it stands still at first, so that the scene can be seen.
     std::vector<float> jumpAt;  ///< Positions along x where it jumps, once each.
     float jumpHold = 0.3f;      ///< Seconds it holds the button.
     float stopAt = 30;          ///< Where it stops walking.
@@ -28,6 +29,7 @@ private:
     Ref<Platformer::Character::Character2D> EnemyAhead(const Platformer::Character::Character2D& character,
                                                        float range) const;
 
+    float _start = 0;
     int _nextJump = 0;
     float _jumpEnd = -1;
     float _nextShot = 0;

@@ -4,9 +4,12 @@
 #include "engine/core/fields/type_registry.h"
 #include "game/register_types.h"
 #include "idle/register_types.h"
-#include "samples/band_width.h"
+#include "samples/band_rig.h"
 #include "samples/economy_samples.h"
+#include "samples/harness_bench.h"
 #include "samples/idle_kit.h"
+#include "samples/live_counts.h"
+#include "samples/log_tail.h"
 #include "samples/platformer_pilot.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
@@ -30,7 +33,10 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::ItemSource>("ItemSource")
         .Add<Samples::RankModel>("RankModel")
         .Add<Samples::Shopper>("Shopper")
-        .Add<Samples::BandWidth>("BandWidth");
+        .Add<Samples::BandRig>("BandRig")
+        .Add<Samples::LogTail>("LogTail")
+        .Add<Samples::HarnessBench>("HarnessBench")
+        .Add<Samples::LiveCounts>("LiveCounts");
 }
 
 }  // namespace Korvel

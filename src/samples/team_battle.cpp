@@ -2,13 +2,15 @@
 
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/text/text.h"
 #include "kits/ai/state_ai.h"
 #include "level/player/level_player.h"
 
 namespace Korvel::Samples {
 
 void TeamBattleData::Team::Describe(Fields<Team>& fields) {
-    fields.Add("base", &Team::base).Add("units", &Team::units).Add("icon", &Team::icon);
+    fields.Add("name", &Team::name).Add("base", &Team::base).Add("units", &Team::units).Add("icon", &Team::icon);
 }
 
 void TeamBattleData::Describe(Fields<TeamBattleData>& fields) {
@@ -16,6 +18,7 @@ void TeamBattleData::Describe(Fields<TeamBattleData>& fields) {
         .Add("arena", &TeamBattleData::arena)
         .Add("healthBars", &TeamBattleData::healthBars)
         .Add("indicators", &TeamBattleData::indicators)
+        .Add("scoreboard", &TeamBattleData::scoreboard)
         .Add("teams", &TeamBattleData::teams)
         .Add("spacing", &TeamBattleData::spacing);
 }
@@ -24,11 +27,15 @@ void TeamBattleData::Start(const InitArgs& args) {
     if (arena) Instantiate(arena, {.parent = args.player->GetTransform()});
     StartOverlay(healthBars, args);
     StartOverlay(indicators, args);
+    if (scoreboard) {
+        _score = Instantiate(scoreboard, {.parent = args.player->GetTransform()})->GetComponentInChildren<UI::Text>();
+    }
     _alive.assign(teams.size(), 0);
     // The navigation mesh is baked at the next routine tick; the units follow it onto the field.
     args.player->GetRoutineManager().DoAction(Bind(this, [this, args](bool completed) {
         if (!completed) return;
         for (int team = 0; team < std::ssize(teams); ++team) Deploy(team, args);
+        ShowScore();
         GetLevelPlayer()->GetRoutineManager().DoRoutine(Bind(this, [this](float elapsed) {
             if (elapsed >= _nextRegroup) {
                 _nextRegroup = elapsed + 1;
@@ -91,9 +98,22 @@ void TeamBattleData::OnDeath(War::Character& unit) {
         arrows->UnRegister({unit.GetTransform(), teams[static_cast<std::size_t>(unit.Team())].icon});
     }
     const auto standing = std::ranges::count_if(_alive, [](int count) { return count > 0; });
-    if (standing != 1 || _winner >= 0) return;
-    _winner = static_cast<int>(std::ranges::find_if(_alive, [](int count) { return count > 0; }) - _alive.begin());
-    Log::Info("Team {} is the last one standing, with {} units", _winner, _alive[static_cast<std::size_t>(_winner)]);
+    if (standing == 1 && _winner < 0) {
+        _winner = static_cast<int>(std::ranges::find_if(_alive, [](int count) { return count > 0; }) - _alive.begin());
+        Log::Info("Team {} is the last one standing, with {} units", _winner,
+                  _alive[static_cast<std::size_t>(_winner)]);
+    }
+    ShowScore();
+}
+
+void TeamBattleData::ShowScore() {
+    if (!_score) return;
+    if (_winner >= 0) return _score->SetText(fmt::format("{} wins", teams[static_cast<std::size_t>(_winner)].name));
+    std::string line;
+    for (std::size_t team = 0; team < teams.size(); ++team) {
+        line += fmt::format("{}{} {}", team == 0 ? "" : "  vs  ", teams[team].name, _alive[team]);
+    }
+    _score->SetText(line);
 }
 
 }  // namespace Korvel::Samples

@@ -1,7 +1,18 @@
 #include "app/runtime.h"
 #include "engine/assets/asset_store.h"
+#include "engine/core/math/formatters.h"
+#include "engine/core/screen.h"
 #include "engine/core/temporary_directory.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/rigid_body.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text/text.h"
 #include "game/shooter/batteries/battery_controller.h"
+#include "game/shooter/factory/battery_factory.h"
+#include "game/shooter/factory/battery_factory_gate.h"
+#include "game/shooter/factory/factory_cable.h"
+#include "level/model/level.h"
+#include "support/near.h"
 
 namespace Korvel::App {
 namespace {
@@ -9,8 +20,19 @@ namespace {
 class ShippedContent : public testing::Test {
 protected:
     const TemporaryDirectory data;
-    const Runtime runtime{Options{.dataDirectory = data.Path(), .assets = "assets"}};
+    Runtime runtime{Options{.dataDirectory = data.Path(), .assets = "assets"}};
 };
+
+/// Where a part of a screen menu shows, in pixels: its rectangle, or for a text what its letters cover.
+Rect OnScreen(const SceneObject& menu, std::string_view path) {
+    const Transform& element = *menu.GetTransform().Find(path);
+    const auto text = element.GetComponent<UI::Text>();
+    const Rect area = text ? text->ShownArea() : element.GetComponent<UI::RectTransform>()->GetRect();
+    const Ref<UI::Canvas> canvas = UI::Canvas::Above(element);
+    const Vector2 min = canvas->LocalToScreen(element, area.Min());
+    const Vector2 max = canvas->LocalToScreen(element, area.Max());
+    return {min, max - min};
+}
 
 TEST_F(ShippedContent, EveryAssetLoads) {
     const std::vector<std::string> paths = AssetStore::Current().AllPaths();
@@ -34,6 +56,85 @@ TEST_F(ShippedContent, ABatteryGroupShowsOnlyItsBatteryOfTheLevelUntilItIsSent) 
         }
         Destroy(group);
     }
+}
+
+// The longest level and balance the game must hold, at the shapes of phone and window it must hold them in.
+TEST_F(ShippedContent, TheHudsLevelAndBalanceNeverMeetAndTheGameOversBalanceSitsOnTheHuds) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}, {1280, 720}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        SceneObject& hud = Instantiate(*AssetStore::Current().Load<SceneObject>("menus/hud"));
+        SceneObject& gameOver = Instantiate(*AssetStore::Current().Load<SceneObject>("menus/game_over"));
+        const auto textOf = [](SceneObject& menu, std::string_view path) -> UI::Text& {
+            return *menu.GetTransform().Find(path)->GetComponent<UI::Text>();
+        };
+        textOf(hud, "Top/Level").SetText("LEVEL 999");
+        textOf(hud, "Top/Coins/Amount").SetText("99,999,999");
+        textOf(gameOver, "Balance/Pop/Pill/Amount").SetText("99,999,999");
+        // A menu waits hidden until the flow opens it; the game over's balance then pops in.
+        hud.SetActive(true);
+        gameOver.SetActive(true);
+        for (int frame = 0; frame < 60; ++frame) runtime.Step(1.0f / 60);
+
+        const Rect pause = OnScreen(hud, "Top/Pause");
+        const Rect level = OnScreen(hud, "Top/Level");
+        const Rect balance = OnScreen(hud, "Top/Coins");
+        EXPECT_FALSE(pause.Overlaps(level) || level.Overlaps(balance))
+            << fmt::format("pause {}, level {}, balance {}", pause, level, balance);
+        EXPECT_EQ(textOf(hud, "Top/Level").ShownFontSize(), 38);
+        EXPECT_GE(pause.XMin(), 0);
+        EXPECT_LE(balance.XMax(), static_cast<float>(width));
+        const Rect gameOverBalance = OnScreen(gameOver, "Balance/Pop/Pill");
+        EXPECT_THAT(Vector3(gameOverBalance.Min()), Testing::IsNear(Vector3(balance.Min())));
+        EXPECT_THAT(Vector3(gameOverBalance.Max()), Testing::IsNear(Vector3(balance.Max())));
+        Destroy(hud);
+        Destroy(gameOver);
+    }
+}
+
+TEST_F(ShippedContent, EachFactoryLaneHearsItsOwnContacts) {
+    SceneObject& hall = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/factory"));
+    const std::vector<Ref<Shooter::FactoryCable>> lanes = hall.GetComponentsInChildren<Shooter::FactoryCable>();
+    ASSERT_EQ(lanes.size(), 4u);
+    for (const Ref<Shooter::FactoryCable>& lane : lanes) {
+        EXPECT_TRUE(lane->GetComponent<Collider>()->Body() == lane->GetComponent<RigidBody>()) << lane->requirement;
+    }
+    Destroy(hall);
+}
+
+TEST_F(ShippedContent, TheFactoryGateGivesLevelOneForNoBattery) {
+    SceneObject& gate = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/gate"));
+    const Shooter::BatteryFactoryGate& door = *gate.GetComponent<Shooter::BatteryFactoryGate>();
+    EXPECT_EQ(door.GetRequirementIndex(0) + 1, 1);
+    EXPECT_EQ(door.GetRequirementIndex(1) + 1, 2);
+    Destroy(gate);
+}
+
+TEST_F(ShippedContent, TheFactoryThrowsItsMoneyWhereTheRunnerStillGathersIt) {
+    SceneObject& hall = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/factory"));
+    float cablesEnd = -std::numeric_limits<float>::infinity();
+    for (const Ref<Shooter::FactoryCable>& lane : hall.GetComponentsInChildren<Shooter::FactoryCable>()) {
+        const auto& box = *lane->GetComponent<BoxCollider>();
+        cablesEnd = std::max(cablesEnd, lane->GetTransform().LocalPosition().z + box.Center().z + box.Size().z / 2);
+    }
+    const auto& volume = *hall.GetComponent<BoxCollider>();
+    const float hallEnd = volume.Center().z + volume.Size().z / 2;
+
+    int levels = 0;
+    for (const std::string& path : AssetStore::Current().AllPaths()) {
+        if (!path.starts_with("levels/level_")) continue;
+        const Ref<Core::Level> level = AssetStore::Current().Load<Core::Level>(path);
+        for (const Core::LevelComponentData& each : level->Components().Values()) {
+            const std::shared_ptr<Core::BaseComponent> object = each.GetObject();
+            const auto factory = Ref<Core::BaseComponent>(object).As<Shooter::BatteryFactoryComponentData>();
+            if (!factory) continue;
+            ++levels;
+            EXPECT_GT(factory->offset - factory->radius, cablesEnd) << path;
+            EXPECT_LT(factory->offset + factory->radius + 1, hallEnd) << path;
+        }
+    }
+    EXPECT_GT(levels, 10);
+    Destroy(hall);
 }
 
 }  // namespace

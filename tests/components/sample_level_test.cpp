@@ -33,7 +33,8 @@ TEST_F(SampleLevelTest, TheBallTakesEveryCoinAndTheFollowingCameraTakesOver) {
 
     const auto& coins = Placed<MultiplePrefabSpawnerData>().objects;
     ASSERT_EQ(coins.size(), 4u);
-    RunFor(5);
+    // The ride takes 4 s; the ball enters the gate at about 3.7 s.
+    RunFor(3.3f);
     for (const auto& coin : coins)
         EXPECT_TRUE(coin.instance.Cast<HyperCasualSetup::CollectableBehaviour>()->IsCollected());
     EXPECT_TRUE(Placed<BasicCameraData>(1).Active());

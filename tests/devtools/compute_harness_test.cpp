@@ -64,12 +64,11 @@ void CSMain() { imageStore(Result, ivec2(gl_GlobalInvocationID.xy), vec4(float(g
     EXPECT_EQ(harness->RenderTexture()->Format(), TextureFormat::RgbaFloat);
 }
 
-TEST_F(OnDevice, TheHarnessSceneShowsItsKernelsPicture) {
-    LoadScene("samples/devtools/harnesses");
+TEST_F(OnDevice, TheHarnessScenesKernelPaintsItsGradient) {
+    const Ref<ShaderTest> harness = Spawn<ShaderTest>(R"({"MeshRenderer": {},
+        "ShaderTest": {"shader": "samples/devtools/gradient", "textureSize": [64, 64], "renderer": "."}})");
     Step();
 
-    const Ref<ShaderTest> harness = Scene::FindComponent<ShaderTest>();
-    ASSERT_TRUE(harness);
     const Texture& shown = *harness->GetComponent<MeshRenderer>()->GetMaterial()->texture;
     ASSERT_EQ(shown.Size(), Vector2Int(64, 64));
     EXPECT_EQ(shown.GetPixel(0, 0), Color(0, 0, 1, 1));

@@ -8,6 +8,7 @@
 #include "game/shooter/factory/battery_factory_menu.h"
 #include "game/shooter/factory/factory_cable.h"
 #include "game/shooter/factory/factory_charger.h"
+#include "game/shooter/factory/factory_tally.h"
 #include "game/shooter/game/game_component.h"
 #include "game/shooter/money/money.h"
 #include "game/shooter/player/gun.h"
@@ -57,6 +58,10 @@ protected:
             "BatteryFactoryMenu": {"_damageIndicator": "#Warning", "_speedbarFg": "#Bar", "_hurtParticle": "#Hurt"},
             "children": {"Warning": {"DamageIndicator": {"_damageIndicator": "#Sign"}, "children": {"Sign": {}}},
                          "Bar": {"Image": {}}, "Hurt": {"ParticleSystem": {"loop": true}}}})");
+        Assets().AddText("factory/tally", R"({
+            "FactoryTally": {"_counterAmount": "#Count", "_cardTitle": "#Title", "_cardAmount": "#Amount",
+                             "_cardReason": "#Reason", "showSeconds": 2},
+            "children": {"Count": {"Text": {}}, "Title": {"Text": {}}, "Amount": {"Text": {}}, "Reason": {"Text": {}}}})");
         std::string cables;
         for (int requirement = 1; requirement <= 3; ++requirement) {
             cables += fmt::format(R"({}"Cable{}": {{"position": [{}, 1.5, 0], "BoxCollider": {{"isTrigger": true}},
@@ -69,7 +74,7 @@ protected:
             "BatteryFactory": {{"_datas": [{{}}, {{"progressSpeed": 0.5, "progressIncrease": 5, "reverProgressSpeed": 0.5,
                                                 "revertProgressDecrease": 1}}],
                 "moneyPercentages": [{{"percentage": 1, "speedMultiplier": 2}}],
-                "_batteryFactoryMenuRef": "factory/menu", "_cablesParent": "#Cables"}},
+                "_batteryFactoryMenuRef": "factory/menu", "_tallyRef": "factory/tally", "_cablesParent": "#Cables"}},
             "BoxCollider": {{"isTrigger": true, "size": [20, 3, 3]}},
             "children": {{"Cables": {{"children": {{{}}}}}}}}})",
                                                        cables));
@@ -77,7 +82,8 @@ protected:
             "BatteryFactory": {"_datas": [{}, {"progressSpeed": 0.9, "progressIncrease": 20, "reverProgressSpeed": 0.5,
                                                "revertProgressDecrease": 10}],
                 "moneyPercentages": [{"moneyPrefab": "factory/coin", "percentage": 1}],
-                "characterSpeed": 5, "_batteryFactoryMenuRef": "factory/menu", "_cablesParent": "#Cables",
+                "characterSpeed": 5, "_batteryFactoryMenuRef": "factory/menu", "_tallyRef": "factory/tally",
+                "_cablesParent": "#Cables",
                 "_moneySpawnPoint": "#Spout"},
             "BoxCollider": {"isTrigger": true, "center": [0, 1.5, 0], "size": [8, 3, 10]},
             "children": {"Spout": {"position": [0, 2, 5]}, "Cables": {"children": {
@@ -115,6 +121,10 @@ protected:
     bool Warned() const {
         return Factory().Menu()->GetTransform().Find("Warning/Sign")->GetSceneObject().IsActiveSelf();
     }
+    std::string TallyText(std::string_view name) const {
+        return Factory().Tally()->GetTransform().Find(name)->GetComponent<UI::Text>()->GetText();
+    }
+    void LeaveFactory() { Factory().OnTriggerEnded(*Runner().GetTransform().Find("Body")->GetComponent<Collider>()); }
     bool Sparks() const {
         return Factory().Menu()->GetTransform().Find("Hurt")->GetComponent<ParticleSystem>()->IsPlaying();
     }
@@ -192,6 +202,32 @@ TEST_F(FactoryTest, ARunSendsABatteryThroughTheGateAndTheFactoryPaysForThePowerI
     EXPECT_THAT(thrown[0]->GetTransform().Position(), IsWithin(Vector3(0, 0.3f, 34), 0.5f));
     ASSERT_TRUE(RunUntil([&] { return thrown[0]->IsCollected(); }, 3));
     EXPECT_FLOAT_EQ(Earned(), 2);
+
+    // The tally names the battery and what it made, then goes away.
+    EXPECT_EQ(TallyText("Title"), "Lv. 2 battery made");
+    EXPECT_EQ(TallyText("Amount"), "+2");
+    EXPECT_FALSE(Factory().Tally()->GetTransform().Find("Reason")->GetSceneObject().IsActiveSelf());
+    RunFor(2);
+    EXPECT_FALSE(Factory().Tally()->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(FactoryTest, AVisitThatMakesNothingSaysWhy) {
+    struct Case {
+        Vector3 laser;
+        std::string_view reason;
+    };
+    // Merged level 2: the laser rests in the cable that needs 3, or clear of every cable.
+    const Case cases[] = {{{9, 1.5f, 24}, "Lv. 2 is too weak for LV3"},
+                          {{0, 1.5f, 0}, "Steer the battery onto a cable"}};
+    for (const Case& each : cases) {
+        EnterCables();
+        PutLaser(each.laser);
+        Step(10, 0.125f);
+        LeaveFactory();
+        EXPECT_EQ(Factory().Tally()->Made(), 0);
+        EXPECT_EQ(TallyText("Title"), "NOTHING MADE");
+        EXPECT_EQ(TallyText("Reason"), each.reason);
+    }
 }
 
 TEST_F(FactoryTest, CablesWithinTheBatterysLevelProduceAndTheOthersSparkAsShortcuts) {
@@ -234,7 +270,7 @@ TEST_F(FactoryTest, ACableTicksOnItsBandsSlowerClockAndTheBarDrainsWhileNoCableP
 
 TEST_F(FactoryTest, OnlyARunnerThatEnteredCanLeave) {
     EnterCables();
-    Factory().OnTriggerEnded(*Runner().GetTransform().Find("Body")->GetComponent<Collider>());
+    LeaveFactory();
     EXPECT_FALSE(Factory().GetSceneObject().IsActiveSelf());
 
     PlayShooter(R"("factory": {"type": "BatteryFactoryComponent", "res": "factory/cables", "position": [0, 0, 24]})");

@@ -3,6 +3,7 @@
 #include "economy/upgrades/incremental_menu.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/text/text.h"
+#include "foundation/reuse/basic_reusable_item.h"
 #include "frame/screens/game_hud.h"
 #include "frame/screens/game_over_menu.h"
 #include "game/shooter/game/game_component.h"
@@ -160,7 +161,9 @@ protected:
                                        "Gun": {"Gun": {}}}})");
     }
 
-    void BootEnd(std::string_view more = "") {
+    void BootEnd(std::string_view more = "", std::string gameOverMenu = R"({"GameOverMenu": {"_extensions": ["#Score"]},
+            "children": {"Score": {"GameOverScoreExtension": {"_scoreText": "#Score/Text"},
+                                   "children": {"Text": {"Text": {}}}}}})") {
         Testing::GameText game;
         game.levels = {fmt::format(R"({{
             "road": {{"type": "RoadGeneratorComponent", "prefabReferences": ["road/straight"], "items": [0, 0, 0]}},
@@ -168,9 +171,7 @@ protected:
                         "roadElementData": ["road", 0, 0]}},
             "game": {{"type": "GameComponent", "connections": "0 -> runner.0"}}, {}{}}})",
                                    EndComponents, more)};
-        game.flow["gameOverMenu"] = R"({"GameOverMenu": {"_extensions": ["#Score"]},
-            "children": {"Score": {"GameOverScoreExtension": {"_scoreText": "#Score/Text"},
-                                   "children": {"Text": {"Text": {}}}}}})";
+        game.flow["gameOverMenu"] = std::move(gameOverMenu);
         Boot(game);
     }
 
@@ -220,6 +221,77 @@ TEST_F(LevelEndGameTest, BoughtUpgradesWorkFromTheStartAndTheUpgradeMenuWinsTheL
     Flow().OpenNextLevel(Flow().TopMenu());
     Settle();
     ASSERT_TRUE(RunUntil([&] { return !shown; }, 5)) << "The menu outlived its level.";
+}
+
+/// A game-over screen that counts: four coins fly, a quarter of the 2 s count apart, from 0.75 s on, and each lands
+/// 0.5 s after it left; the balance follows the amount by those 0.5 s.
+class GameOverCountTest : public LevelEndGameTest {
+protected:
+    /// Wins the level, with the coin worth 12.4, after `spent` has gone on the upgrade menu.
+    void WinLevel(float spent) {
+        BootEnd("", R"({"GameOverMenu": {"_extensions": ["#Balance", "#Score"]}, "children": {
+            "Balance": {"RectTransform": {"position": [200, 400]}, "Text": {},
+                        "CoinExtension": {"scoreText": ".", "formatString": "{3:0}", "ignoreScoreChanges": true}},
+            "Score": {"RectTransform": {}, "Text": {},
+                      "GameOverScoreExtension": {"_scoreText": ".", "countDelay": 0.5, "countTime": 2,
+                          "balance": "#Balance", "countEndEffect": "#Burst", "coins": ["#C0", "#C1", "#C2", "#C3"],
+                          "flightStart": "#Score", "flightEnd": "#Balance", "flightTime": 0.5,
+                          "landingEffect": "#Landing"}},
+            "Burst": {"BasicReusableItem": {"mainObject": "#Burst/Shown"}, "children": {"Shown": {}}},
+            "Landing": {"BasicReusableItem": {"mainObject": "#Landing/Shown"}, "children": {"Shown": {}}},
+            "C0": {"RectTransform": {}}, "C1": {"RectTransform": {}}, "C2": {"RectTransform": {}},
+            "C3": {"RectTransform": {}}}})");
+        Bought().Set(0, 2);
+        Replay();
+        ASSERT_TRUE(RunUntil([&] { return bool(Top<HyperCasualSetup::UI::IncrementalMenu>()); }, 10));
+        Progress().ChangeTotalScore(Game(), -spent);
+        Top<HyperCasualSetup::UI::IncrementalMenu>()->FireHandleClose();
+        ASSERT_TRUE(RunUntil([&] { return bool(Top<HyperCasualSetup::UI::GameOverMenu>()); }, 3));
+        menu = Top<HyperCasualSetup::UI::GameOverMenu>()->GetTransform();
+    }
+
+    std::string Text(std::string_view name) const { return menu->Find(name)->GetComponent<UI::Text>()->GetText(); }
+    bool Shown(std::string_view name) const { return menu->Find(name)->GetSceneObject().IsActiveSelf(); }
+    int Landings() const { return menu->Find("Landing")->GetComponent<BasicReusableItem>()->RunId(); }
+
+    Ref<Transform> menu;
+};
+
+TEST_F(GameOverCountTest, TheMoneyCountsUpAndFliesIntoTheBalance) {
+    WinLevel(0);
+    ASSERT_FLOAT_EQ(Progress().TotalScore(), 12.4f) << "Credited as it was collected.";
+    EXPECT_EQ(Text("Score"), "0");
+    EXPECT_EQ(Text("Balance"), "0") << "What the balance held before the level.";
+
+    RunFor(1.5f);
+    EXPECT_EQ(Text("Score"), "6");
+    EXPECT_EQ(Text("Balance"), "3");
+    EXPECT_EQ(Landings(), 1);
+    EXPECT_FALSE(Shown("C0"));
+    EXPECT_TRUE(Shown("C1"));
+    EXPECT_FALSE(Shown("C2"));
+    const Vector3 flying = menu->Find("C1")->LocalPosition();
+    EXPECT_GT(flying.y, 0) << "On its way up to the balance.";
+    EXPECT_LT(flying.y, 400);
+    EXPECT_FALSE(Shown("Burst/Shown"));
+
+    RunFor(2);
+    EXPECT_EQ(Text("Score"), "12") << "Whole coins, as without a count.";
+    EXPECT_EQ(Text("Balance"), "12");
+    EXPECT_EQ(Landings(), 4);
+    EXPECT_FALSE(Shown("C3"));
+    EXPECT_TRUE(Shown("Burst/Shown"));
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), 12.4f) << "Counting credits nothing more.";
+}
+
+TEST_F(GameOverCountTest, ABalanceSpentBelowTheAmountGrowsFromNothing) {
+    WinLevel(10);
+    EXPECT_EQ(Text("Balance"), "0");
+    RunFor(1.5f);
+    EXPECT_EQ(Text("Balance"), "1") << "A quarter of the 2.4 left.";
+    RunFor(2);
+    EXPECT_EQ(Text("Balance"), "2");
+    EXPECT_EQ(Text("Score"), "12");
 }
 
 TEST_F(LevelEndGameTest, TheUpgradeMenuWaitsUntilTheHeadsUpDisplayIsOnTop) {

@@ -11,23 +11,30 @@
 namespace Korvel::Host {
 namespace {
 
-/// The sample clip: a second at 24 frames of a light disc on a dark ground, growing.
+/// The sample clip: three seconds at 24 frames, 288 by 512, of a coral disc with a light middle on a dark ground,
+/// which grows from nothing and fades out at the end.
 TEST(TheoraVideoDecoder, ReadsEveryFrameOfTheSampleClip) {
+    constexpr int Width = 288, Height = 512;
     TheoraVideoDecoder decoder;
     const std::unique_ptr<IVideoStream> stream = decoder.Open("assets/samples/intro/intro.ogv");
-    ASSERT_EQ(stream->Size(), Vector2Int(64, 48));
+    ASSERT_EQ(stream->Size(), Vector2Int(Width, Height));
     EXPECT_FLOAT_EQ(stream->FramesPerSecond(), 24);
 
-    std::vector<std::uint8_t> rgba(64 * 48 * 4);
-    const auto pixel = [&](int x, int y) { return &rgba[static_cast<std::size_t>(y * 64 + x) * 4]; };
+    std::vector<std::uint8_t> rgba(Width * Height * 4);
+    // Rows are kept from the bottom; the disc's middle is 210 rows from the top.
+    const auto pixel = [&](int x, int y) { return &rgba[static_cast<std::size_t>((Height - 1 - y) * Width + x) * 4]; };
     int frames = 0;
     while (stream->ReadFrame(rgba)) {
         ++frames;
-        EXPECT_LT(pixel(1, 1)[0], 80) << frames;     // The ground.
-        EXPECT_GT(pixel(32, 24)[0], 150) << frames;  // The disc's middle, reddish.
-        EXPECT_EQ(pixel(32, 24)[3], 255);
+        EXPECT_LT(pixel(4, 4)[0], 40) << frames;  // The ground.
+        EXPECT_EQ(pixel(4, 4)[3], 255);
+        if (frames == 36) {
+            EXPECT_GT(pixel(144, 210)[2], 200);  // The disc's light middle,
+            EXPECT_GT(pixel(144, 160)[0], 200);  // its coral rim, reddish.
+            EXPECT_LT(pixel(144, 160)[2], 150);
+        }
     }
-    EXPECT_EQ(frames, 24);
+    EXPECT_EQ(frames, 72);
     EXPECT_FALSE(stream->ReadFrame(rgba));
 }
 

@@ -15,6 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using Testing::Probe;
 using testing::ThrowsMessage;
 
@@ -144,10 +145,13 @@ TEST_F(Levels, AFailedResourceMeansNoStartAndNoEnd) {
 }
 
 TEST_F(Levels, AFailedStartStopsThePassButAFailedEndDoesNot) {
-    Play(R"([{"type": "Node", "label": "a", "failsIn": "end"},
-             {"type": "Node", "label": "b", "failsIn": "start", "position": [1, 2, 3]},
-             {"type": "Node", "label": "c"}])");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Node id: 1 pos:(1, 2, 3))"), "broken b", HasSubstr("broken b")));
+    Play(R"({"a": {"type": "Node", "label": "a", "failsIn": "end"},
+             "row": {"type": "Node", "each": {"b": {"label": "b", "failsIn": "start", "position": [1, 2, 3]}}},
+             "c": {"type": "Node", "label": "c"}})");
+    // The start error names the file and the place of the component, as a load error does.
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Node id: 1 pos:(1, 2, 3))"),
+                            MatchesRegex(R"(\S+\.json: /components/row/each/b: broken b)"), HasSubstr("broken b")));
     Journal().clear();
 
     DestroyImmediately(player->GetSceneObject());

@@ -1,5 +1,6 @@
 #include "engine/assets/scene_load.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
 #include "frame/overlays/health_bars.h"
 #include "frame/overlays/off_screen_indicator_canvas.h"
 #include "kits/war/ai_attacks.h"
@@ -49,7 +50,7 @@ TEST_F(BattleSampleTest, TwoTeamsWalkRoundTheWallAndFightWithSwordsAndBowsUntilO
         [&] {
             for (const auto& unit : Units()) {
                 const Vector3 at = unit->GetTransform().Position();
-                throughTheWall |= std::abs(at.z) < 0.45f && std::abs(at.x) < 8.3f;
+                throughTheWall |= std::abs(at.z) < 0.45f && std::abs(at.x) < 4.3f;
             }
             barsShown = std::max(barsShown, bars->healthBars.Count());
             return battle.Winner() >= 0;
@@ -61,6 +62,10 @@ TEST_F(BattleSampleTest, TwoTeamsWalkRoundTheWallAndFightWithSwordsAndBowsUntilO
     EXPECT_GT(barsShown, 0);
     EXPECT_EQ(battle.Alive(1 - battle.Winner()), 0);
     EXPECT_GT(battle.Alive(battle.Winner()), 0);
+    const auto board = player->GetSceneObject().GetComponentsInChildren<UI::Text>();
+    EXPECT_TRUE(std::ranges::any_of(board, [&](const Ref<UI::Text>& text) {
+        return text->GetText() == battle.teams[static_cast<std::size_t>(battle.Winner())].name + " wins";
+    })) << "The scoreboard names the winner.";
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 #include "economy/energy/level_energy_module.h"
 #include "economy/market/categorized_market_menu.h"
 #include "economy/shop/flat_shop_menu.h"
+#include "engine/ui/text/text.h"
 #include "frame/items/item_set.h"
+#include "frame/screens/game_hud.h"
+#include "frame/screens/game_over_menu.h"
 #include "frame/screens/main_menu.h"
+#include "frame/screens/pause_menu.h"
 #include "level/model/level.h"
 #include "samples/register_types.h"
 #include "support/finger.h"
@@ -23,6 +27,9 @@ protected:
         Open("samples/economy");
         Settle();
     }
+    static std::string Shown(std::string_view object) {
+        return Scene::FindObject(object)->GetComponentInChildren<UI::Text>()->GetText();
+    }
     Ref<HyperCasualSetup::ItemSet> Set(const std::string& name) const {
         return Assets().Load<HyperCasualSetup::ItemSet>("samples/economy/" + name);
     }
@@ -37,7 +44,7 @@ TEST_F(EconomySample, BuysASkinInTheMarketAndGemsInTheShop) {
     ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::CategorizedMarket::CategorizedMarketMenu>());
     Press("Unlock");
     RunFor(1.2f);
-    EXPECT_FLOAT_EQ(Progress().TotalScore(), 200);
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), 290);
     const HyperCasualSetup::ItemSetData& skins = Progress().GetItemSet(*Set("skins"));
     EXPECT_TRUE(skins.HasItem(0) || skins.HasItem(1));  // The cheapest ones.
     Press("MarketBack");
@@ -47,10 +54,26 @@ TEST_F(EconomySample, BuysASkinInTheMarketAndGemsInTheShop) {
     ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::FlatShop::FlatShopMenu>());
     Press("BuyPack");
     RunFor(0.2f);
-    EXPECT_FLOAT_EQ(Progress().TotalScore(), 150);
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), 285);
     EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 5);
     Press("ShopBack");
     EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+}
+
+TEST_F(EconomySample, PlaysALevelToItsFlagAndShowsWhatItPaid) {
+    Start();
+    Press("Play");
+    ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::GameHud>());
+    Press("Pause");
+    ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::PauseMenu>());
+    Press("Continue");
+    ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }, 12))
+        << "The car didn't reach the flag.";
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), 5);
+    EXPECT_EQ(Shown("Won"), "+5 coins");
+    RunFor(2);  // The gift bar runs first.
+    Press("Home");
+    EXPECT_EQ(Shown("Coins"), "5");
 }
 
 TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNone) {
@@ -91,13 +114,17 @@ TEST_F(EconomySample, OpensTheBoxesAndCreditsThemAtTheEnd) {
     EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 9);
 }
 
-TEST_F(EconomySample, PlaysTheOpenChallengeFromItsList) {
+TEST_F(EconomySample, PlaysTheOpenChallengeFromItsListAndTakesItsStars) {
     Start();
     Press("Challenges");
     ASSERT_TRUE(Scene::FindObject("ChallengeName"));
     Press("FreePlay");
     ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
     EXPECT_EQ(Flow().CurrentPlayer()->level->Name(), "sprint");
+    ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }, 12))
+        << "The car didn't reach the flag.";
+    EXPECT_EQ(Flow().CurrentPlayer()->LevelChallenge(), 3) << "Every star of the way is taken.";
+    EXPECT_EQ(Flow().CurrentPlayer()->Score(), 7) << "Every coin is taken too, and no star pays.";
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// Writes the sample intro clip: a second of a coloured disc that grows on a dark ground, as Ogg Theora.
+// Writes the sample intro clip, as Ogg Theora: three seconds, on a phone's 9:16 screen, of a coral disc that pops up
+// and sends out a golden ring, then the framework's name, held and faded out to the dark ground.
 //
 //     zorvex-make-clip assets/samples/intro/intro.ogv
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,32 +17,135 @@
 
 namespace {
 
-constexpr int Width = 64;
-constexpr int Height = 48;
-constexpr int Frames = 24;
+constexpr int Width = 288;
+constexpr int Height = 512;
 constexpr int FramesPerSecond = 24;
+constexpr int Frames = 3 * FramesPerSecond;
+constexpr int Subsamples = 3;  ///< Across and down each pixel, to smooth the edges.
+
+struct Rgb {
+    float r, g, b;  ///< 0 to 1.
+};
+
+constexpr Rgb Ground{16 / 255.f, 20 / 255.f, 24 / 255.f};
+constexpr Rgb Coral{1, 0.48f, 0.36f};
+constexpr Rgb Gold{1, 0.82f, 0.35f};
+constexpr Rgb White{1, 1, 1};
+
+Rgb Mix(Rgb from, Rgb to, float amount) {
+    return {from.r + (to.r - from.r) * amount, from.g + (to.g - from.g) * amount, from.b + (to.b - from.b) * amount};
+}
+
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+/// 0 before `start`, 1 after `end`, smooth between.
+float Phase(float time, float start, float end) {
+    const float t = Clamp01((time - start) / (end - start));
+    return t * t * (3 - 2 * t);
+}
+
+/// Overshoots a little before it settles on 1.
+float OutBack(float t) {
+    constexpr float c = 1.70158f;
+    const float u = t - 1;
+    return 1 + (c + 1) * u * u * u + c * u * u;
+}
+
+/// Five by seven dots of each letter of the name, a row a string.
+constexpr std::string_view Letters = "KORVEL";
+constexpr std::array<std::array<std::string_view, 7>, 6> Glyphs{{
+    {"10001", "10010", "10100", "11000", "10100", "10010", "10001"},
+    {"01110", "10001", "10001", "10001", "10001", "10001", "01110"},
+    {"11110", "10001", "10001", "11110", "10100", "10010", "10001"},
+    {"10001", "10001", "10001", "10001", "10001", "01010", "00100"},
+    {"11111", "10000", "10000", "11110", "10000", "10000", "11111"},
+    {"10000", "10000", "10000", "10000", "10000", "10000", "11111"},
+}};
+
+/// One frame of the clip, as a colour at any point of the picture.
+class Scene {
+public:
+    explicit Scene(float time) {
+        _disc = 62 * OutBack(Phase(time, 0.05f, 0.55f)) * (1 + 0.04f * std::sin(6 * std::max(time - 1.6f, 0.0f)));
+        const float ring = Phase(time, 0.35f, 1.35f);
+        _ring = 62 + 90 * ring;
+        _ringAlpha = ring > 0 ? 1 - ring : 0;
+        _word = Phase(time, 0.9f, 1.6f);
+        _fade = 1 - Phase(time, 2.55f, 3.0f);
+    }
+
+    Rgb At(float x, float y) const {
+        Rgb colour = Ground;
+        const float distance = std::hypot(x - CenterX, y - CenterY);
+        if (_ringAlpha > 0 && std::abs(distance - _ring) < 5) colour = Mix(colour, Gold, _ringAlpha);
+        if (distance < _disc) colour = Coral;
+        if (distance < _disc * 0.42f) colour = Mix(Coral, White, 0.9f);
+        if (_word > 0 && InWord(x, y + 24 * (1 - _word))) colour = Mix(colour, White, _word);
+        return Mix(Ground, colour, _fade);
+    }
+
+private:
+    static constexpr float CenterX = Width / 2.0f, CenterY = 210;
+    static constexpr float Dot = 7, WordTop = 330;
+
+    static bool InWord(float x, float y) {
+        constexpr float letterWidth = 6 * Dot;
+        constexpr float wordWidth = Letters.size() * letterWidth - Dot;
+        const float left = (Width - wordWidth) / 2;
+        const int column = static_cast<int>(std::floor((x - left) / Dot));
+        const int row = static_cast<int>(std::floor((y - WordTop) / Dot));
+        if (x < left || y < WordTop || row >= 7 || column >= static_cast<int>(Letters.size()) * 6) return false;
+        const int letter = column / 6, dot = column % 6;
+        return dot < 5 && Glyphs[letter][row][dot] == '1';
+    }
+
+    float _disc = 0, _ring = 0, _ringAlpha = 0, _word = 0, _fade = 1;
+};
 
 void WritePage(std::ofstream& out, const ogg_page& page) {
     out.write(reinterpret_cast<const char*>(page.header), page.header_len);
     out.write(reinterpret_cast<const char*>(page.body), page.body_len);
 }
 
-/// Luma and chroma planes of one 4:2:0 picture.
+unsigned char Byte(float value) {
+    return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+}
+
+/// Luma and chroma planes of one 4:2:0 picture, in the full range of BT.601, as the game's decoder reads them.
 struct Picture {
     std::vector<unsigned char> luma = std::vector<unsigned char>(Width * Height);
     std::vector<unsigned char> blue = std::vector<unsigned char>(Width * Height / 4);
     std::vector<unsigned char> red = std::vector<unsigned char>(Width * Height / 4);
+    std::vector<Rgb> pixels = std::vector<Rgb>(Width * Height);
 
     void Draw(int frame) {
-        const float radius = 4.0f + 16.0f * static_cast<float>(frame) / (Frames - 1);
+        const Scene scene(static_cast<float>(frame) / FramesPerSecond);
         for (int y = 0; y < Height; ++y) {
             for (int x = 0; x < Width; ++x) {
-                const bool inside = std::hypot(x - Width / 2.0f, y - Height / 2.0f) < radius;
-                luma[y * Width + x] = inside ? 170 : 30;
-                if (x % 2 == 0 && y % 2 == 0) {
-                    blue[(y / 2) * (Width / 2) + x / 2] = inside ? 90 : 128;
-                    red[(y / 2) * (Width / 2) + x / 2] = inside ? 200 : 128;
+                Rgb sum{0, 0, 0};
+                for (int sy = 0; sy < Subsamples; ++sy) {
+                    for (int sx = 0; sx < Subsamples; ++sx) {
+                        const Rgb c = scene.At(x + (sx + 0.5f) / Subsamples, y + (sy + 0.5f) / Subsamples);
+                        sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+                    }
                 }
+                constexpr float n = Subsamples * Subsamples;
+                const Rgb c{sum.r / n, sum.g / n, sum.b / n};
+                pixels[y * Width + x] = c;
+                luma[y * Width + x] = Byte(255 * (0.299f * c.r + 0.587f * c.g + 0.114f * c.b));
+            }
+        }
+        for (int y = 0; y < Height / 2; ++y) {
+            for (int x = 0; x < Width / 2; ++x) {
+                Rgb c{0, 0, 0};
+                for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                    const Rgb p = pixels[(2 * y + dy) * Width + 2 * x + dx];
+                    c = {c.r + p.r / 4, c.g + p.g / 4, c.b + p.b / 4};
+                }
+                blue[y * (Width / 2) + x] = Byte(128 + 255 * (-0.168736f * c.r - 0.331264f * c.g + 0.5f * c.b));
+                red[y * (Width / 2) + x] = Byte(128 + 255 * (0.5f * c.r - 0.418688f * c.g - 0.081312f * c.b));
             }
         }
     }
@@ -73,7 +180,7 @@ int main(int argc, char** argv) {
     info.fps_denominator = 1;
     info.pixel_fmt = TH_PF_420;
     info.colorspace = TH_CS_UNSPECIFIED;
-    info.quality = 40;
+    info.quality = 48;
     th_enc_ctx* encoder = th_encode_alloc(&info);
     th_info_clear(&info);
 

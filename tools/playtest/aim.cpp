@@ -1,5 +1,6 @@
 #include "playtest/aim.h"
 
+#include "engine/physics3d/collider.h"
 #include "engine/scene/scene.h"
 #include "game/runner/runner_controller.h"
 #include "game/shooter/batteries/battery_controller.h"
@@ -37,7 +38,8 @@ std::vector<std::pair<Ref<T>, Sighting>> Ahead(const Runner::RunnerController& r
     return seen;
 }
 
-/// In the factory, the side of the strongest cable that the merged battery reaches; none outside it.
+/// In the factory, the side of the strongest cable that the merged battery reaches; none outside it, nor once the
+/// cables are behind, where the money thrown out lies ahead.
 std::optional<float> CableSide(const Runner::RunnerController& runner) {
     const Ref<Shooter::BatteryFactory> factory = Scene::FindComponent<Shooter::BatteryFactory>();
     if (!factory || !factory->IsInFactory()) return std::nullopt;
@@ -45,6 +47,8 @@ std::optional<float> CableSide(const Runner::RunnerController& runner) {
     int best = 0;
     const Pose anchor = runner.AnchorPose();
     for (const Ref<Shooter::FactoryCable>& cable : Scene::FindComponents<Shooter::FactoryCable>()) {
+        const Ref<Collider> lane = cable->GetComponent<Collider>();
+        if (lane && anchor.InverseTransformPoint(lane->ClosestPoint(anchor.position)).z < -0.5f) continue;
         if (cable->requirement <= std::max(factory->MergeLevel(), 1) && cable->requirement > best) {
             best = cable->requirement;
             side = anchor.InverseTransformPoint(cable->GetTransform().Position()).x;

@@ -6,6 +6,7 @@
 #include "game/shooter/gates/lamb.h"
 #include "game/shooter/gates/obstacle.h"
 #include "game/shooter/money/character_money_visualizer.h"
+#include "game/shooter/money/coin_flight.h"
 #include "game/shooter/money/money.h"
 #include "game/shooter/money/money_component.h"
 #include "game/shooter/player/bullet.h"
@@ -41,6 +42,7 @@ void RegisterShooterTypes(TypeRegistry& types) {
         .Add<Money>("Money")
         .Add<CharacterMoneyVisualizer>("CharacterMoneyVisualizer")
         .Add<MoneyItem>("MoneyItem")
+        .Add<CoinFlight>("CoinFlight")
         .Add<CollectibleAcquiredLine>("CollectibleAcquiredLine")
         .Add<CollectibleFallTrigger>("CollectibleFallTrigger")
         .Add<IncrementalAdButton>("IncrementalAdButton");

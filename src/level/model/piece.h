@@ -46,6 +46,10 @@ public:
     /// Leads from the piece's inputs, which are the outputs of these connections, to its components.
     LogicConnections& Connections() { return _connections; }
 
+    /// Names the component in messages as its file and place do in load errors: "levels/level_03.json:
+    /// /components/gate1". A piece that wasn't read from text gives the id for the place.
+    std::string DescribeComponent(int id) const;
+
     Rect SelfRect() const { return {}; }
     Rect GetRect() const { return {}; }
 
@@ -53,14 +57,16 @@ protected:
     /// The text form of a piece of class `T`, in which components are known by name. For `Fields::ReadWith`.
     template <class T>
     static void ReadNamed(T& piece, const TextNode& text) {
-        ReadWithNames(text, TypeOf<T>(), &piece);
+        piece._componentPlaces = ReadWithNames(text, TypeOf<T>(), &piece);
     }
 
 private:
-    static void ReadWithNames(const TextNode& text, const TypeInfo& type, void* piece);
+    /// Returns where each component is written, by id.
+    static std::vector<std::string> ReadWithNames(const TextNode& text, const TypeInfo& type, void* piece);
 
     LevelComponentMap _components;
     LogicConnections _connections;
+    std::vector<std::string> _componentPlaces;  ///< By id, when the piece was read from text.
 };
 
 }  // namespace Korvel::Core

@@ -38,12 +38,23 @@ Ref<ComponentDefinition> ReadKind(const TextNode& text) {
 
 PlacedComponentsText::PlacedComponentsText(const TextNode& text) {
     for (const TextNode& item : text.Items()) {
+        const std::string place = fmt::format("/components/{}", item.Key());
         if (const std::optional<TextNode> group = item.Find(GroupKey)) {
-            for (const TextNode& member : group->Items()) _entries.push_back({member.Key(), item, member});
+            for (const TextNode& member : group->Items()) {
+                _entries.push_back(
+                    {member.Key(), fmt::format("{}/{}/{}", place, GroupKey, member.Key()), item, member});
+            }
         } else {
-            _entries.push_back({item.Key(), item});
+            _entries.push_back({item.Key(), place, item});
         }
     }
+}
+
+std::vector<std::string> PlacedComponentsText::Places() const {
+    std::vector<std::string> places;
+    places.reserve(_entries.size());
+    for (const Entry& entry : _entries) places.push_back(entry.place);
+    return places;
 }
 
 ComponentNames PlacedComponentsText::Names() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "level/model/component_names.h"
 #include "level/model/level_component_data.h"
 
@@ -11,12 +14,16 @@ public:
     explicit PlacedComponentsText(const TextNode& text);
 
     ComponentNames Names() const;
+    /// Where each component is written, in the order of their ids: "/components/gate1", or for a member of a group
+    /// "/components/stacks/each/s0".
+    std::vector<std::string> Places() const;
     /// Reads every component and encodes it into its blob, in the order of their ids.
     std::vector<LevelComponentData> Encode() const;
 
 private:
     struct Entry {
         std::string name;             ///< Empty when nothing can refer to it.
+        std::string place;            ///< Where it is written, for messages.
         TextNode shared;              ///< Has the kind, and the fields of a single component or of a whole group.
         std::optional<TextNode> own;  ///< What a member of a group adds.
     };

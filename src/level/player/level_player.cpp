@@ -32,20 +32,22 @@ void ForEachResource(BaseComponent& component, FunctionRef<void(AssetReference&)
 
 }  // namespace
 
-/// Starts each component of one piece once, its parents before it.
+/// Starts each component of one piece once, its parents before it. It lives within one call.
 class LevelPlayer::StartPass {
 public:
-    StartPass(LevelPlayer& player, std::shared_ptr<ComponentMap> components, Vector3 offset, Quaternion rotation)
+    StartPass(LevelPlayer& player, const Piece& piece, std::shared_ptr<ComponentMap> components, Vector3 offset,
+              Quaternion rotation)
         : _player(player),
+          _piece(piece),
           _components(std::move(components)),
           _matrix(Matrix4x4::TRS(offset, rotation, Vector3::One())),
           _rotation(rotation) {}
 
-    void Run(const Piece& piece) {
+    void Run() {
         BasicPool<std::vector<bool>>& pool = World::Get<SharedByPlayers>().startedFlags;
         _started = pool.Get();
-        _started.assign(piece.Components().Capacity(), false);
-        for (const int id : piece.Components().Keys()) StartElement(id);
+        _started.assign(_piece.Components().Capacity(), false);
+        for (const int id : _piece.Components().Keys()) StartElement(id);
         pool.Release(std::move(_started));
     }
 
@@ -83,19 +85,21 @@ private:
         }
     }
 
-    static void Start(BaseComponent& component, const InitArgs& args) {
+    /// A failure is logged with the component's file and place, as a load error names them, and goes on up.
+    void Start(BaseComponent& component, const InitArgs& args) const {
         try {
             component.Start(args);
         } catch (const std::exception& error) {
             const Vector3 at = component.position;
             Log::Error("Exception on component start ({} id: {} pos:({}, {}, {}))", TypeName(typeid(component)),
                        args.componentId, at.x, at.y, at.z);
-            Log::Error("{}", error.what());
+            Log::Error("{}: {}", _piece.DescribeComponent(args.componentId), error.what());
             throw;
         }
     }
 
     LevelPlayer& _player;
+    const Piece& _piece;
     std::shared_ptr<ComponentMap> _components;
     Matrix4x4 _matrix;
     Quaternion _rotation;
@@ -204,7 +208,7 @@ void LevelPlayer::InitComponents(const Ref<Piece>& root, Vector3 offset, Quatern
                                  const std::shared_ptr<ComponentMap>& components) {
     if (!components) throw InvalidOperation("The piece's components have not been loaded.");
     const auto nested = EnterPiece(_pieceDepth);
-    StartPass(*this, components, offset, rotation).Run(*root);
+    StartPass(*this, *root, components, offset, rotation).Run();
 }
 
 void LevelPlayer::DestroyLevel() {

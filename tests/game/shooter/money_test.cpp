@@ -1,8 +1,11 @@
 #include "game/shooter/money/money.h"
 
 #include "engine/physics3d/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/text/text.h"
 #include "game/shooter/money/character_money_visualizer.h"
+#include "game/shooter/money/coin_flight.h"
 #include "game/shooter/money/level_end_link.h"
 #include "game/shooter/money/money_component.h"
 #include "shooter_test.h"
@@ -16,6 +19,7 @@ using Farlisk::MoneyComponentData;
 using Farlisk::MoneyItem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 
 /// Stands in for the default level end: input 0 is the runner reaching the end line.
 class FakeLevelEnd final : public Core::BaseComponent, public Farlisk::ILevelEnd, public Farlisk::IEndPieceCounter {
@@ -83,7 +87,8 @@ TEST_F(MoneyTest, APopupReadsTheAmountWithItsAffixes) {
         float amount;
         bool useMoney;
         const char* text;
-    } cases[] = {{7, true, "+7$"}, {2.5f, false, "+2.5$"}, {3, false, "+3"}, {2.25f, true, "+2.3$"}};
+    } cases[] = {{7, true, "+7$"},       {2.5f, false, "+2.5$"},      {3, false, "+3"},
+                 {2.25f, true, "+2.3$"}, {126.00002f, true, "+126$"}, {126.2f, true, "+126.2$"}};
     for (const auto& [amount, useMoney, text] : cases) {
         EXPECT_EQ(CharacterMoneyVisualizer::PopupText("+", "$", amount, useMoney), text) << amount;
     }
@@ -107,6 +112,76 @@ TEST_F(MoneyTest, TheRunnerCollectsAPickupOnceForItsValueTimesTheIncome) {
     EXPECT_FLOAT_EQ(Coins(), 7);
     EXPECT_FLOAT_EQ(Game().LevelScore(), 7);
     EXPECT_THAT(Popups(), Contains("+2.5$"));
+}
+
+// A collected pickup hides at once, so the bursts in its own tree must play on where it stood.
+TEST_F(MoneyTest, ThePickupsOwnEffectsPlayOnAfterItHides) {
+    Assets().AddText("test/bursting",
+                     R"({"Money": {"money": 3, "_collectReusables": "#Sparks", "treasureEffect": "#Show"},
+        "children": {"Sparks": {"template": "test/burst"},
+                     "Show": {"ReusableGroup": {"items": ["#Confetti"]},
+                              "children": {"Confetti": {"template": "test/burst"}}}}})");
+    Assets().AddText("test/burst", R"({"ParticleEffect": {"effects": ["."]}, "ReusableGroup": {"items": ["."]},
+                                     "ParticleSystem": {"burst": 5}})");
+    PlayLevel(MoneyAt("coin", "test/bursting", 30, false) + ", " + MoneyAt("treasure", "test/bursting", 32, true));
+    PlacedMoney(1).isTreasure = true;
+    PlacedMoney(0).Collect();
+    PlacedMoney(1).Collect();
+    Step();
+    std::vector<std::string> playing;
+    for (const Ref<ParticleSystem>& system : Scene::FindComponents<ParticleSystem>()) {
+        if (system->IsPlaying()) playing.push_back(system->GetSceneObject().Name());
+    }
+    EXPECT_THAT(playing, UnorderedElementsAre("Sparks", "Sparks", "Confetti"));
+    EXPECT_FALSE(PlacedMoney(1).GetSceneObject().IsActiveSelf());
+}
+
+// A reward is seen to reach the balance: its coins leave its place on the screen, and the balance pops as each lands.
+TEST_F(MoneyTest, CoinsFlyFromTheirPlaceInTheWorldIntoTheBalanceInView) {
+    const auto camera = Spawn<Camera>(R"({"Camera": {}, "position": [0, 0, -10]})");
+    const Ref<Farlisk::CoinFlight> flight = Spawn<Farlisk::CoinFlight>(R"({"active": false, "position": [2, 1, 0],
+        "CoinFlight": {"coin": "#Sky/Coin", "count": 3, "spread": 50, "burstTime": 0.2, "flightTime": 0.3,
+                       "stagger": 0.1, "playOnEnable": true},
+        "children": {"Sky": {"Canvas": {"sortingOrder": 20},
+                             "children": {"Coin": {"RectTransform": {"size": 30}, "Image": {}}}}}})");
+    const auto coins = [&] {
+        std::vector<Ref<Transform>> copies;
+        for (const Ref<Transform>& coin : flight->GetTransform().Find("Sky")->Children()) {
+            if (coin != flight->coin->GetTransform()) copies.push_back(coin);
+        }
+        return copies;
+    };
+    const auto shown = [&] {
+        return std::ranges::count_if(coins(), [](const auto& coin) { return coin->GetSceneObject().IsActiveSelf(); });
+    };
+
+    flight->GetSceneObject().SetActive(true);
+    EXPECT_TRUE(coins().empty()) << "Without a balance in view nothing flies.";
+
+    const auto hud =
+        Spawn(R"({"Canvas": {"sortingOrder": 10, "scaler": {"referenceSize": [540, 960]}}, "children": {"Balance": {
+        "RectTransform": {"anchor": "TopRight", "size": [100, 40], "position": [-60, -30]}, "CoinExtension": {}}}})");
+    const Ref<Transform> balance = hud->GetTransform().Find("Balance");
+    const Vector2 target = *Farlisk::CoinFlight::BalancePixel();
+    EXPECT_NEAR(target.x, 540 - 60 - 50, 0.5f) << "Its centre.";
+    EXPECT_NEAR(target.y, 960 - 30 - 20, 0.5f);
+    flight->GetSceneObject().SetActive(false);
+    flight->GetSceneObject().SetActive(true);
+    ASSERT_EQ(coins().size(), 3u);
+    const Vector2 start = camera->WorldToScreenPoint({2, 1, 0}).XY();
+    for (const Ref<Transform>& coin : coins()) EXPECT_LT((coin->Position().XY() - start).Magnitude(), 1e-3f);
+    EXPECT_TRUE(flight->IsActive());
+
+    RunFor(0.15f);
+    EXPECT_EQ(shown(), 2) << "One after another.";
+    RunFor(0.4f);
+    EXPECT_EQ(shown(), 2) << "The first has landed.";
+    EXPECT_GT(balance->LocalScale().x, 1.05f);
+    RunFor(0.5f);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(flight->IsActive());
+    for (const Ref<Transform>& coin : coins()) EXPECT_LT((coin->Position().XY() - target).Magnitude(), 1e-3f);
+    EXPECT_NEAR(balance->LocalScale().x, 1, 1e-4f);
 }
 
 TEST_F(MoneyTest, MagnetBulletsPullLevelEndMoneyOnceTheRunnerHasEnoughBatteries) {

@@ -8,6 +8,7 @@
 #include "game/shooter/factory/battery_factory_gate.h"
 #include "game/shooter/factory/battery_factory_menu.h"
 #include "game/shooter/factory/factory_cable.h"
+#include "game/shooter/factory/factory_tally.h"
 #include "game/shooter/factory/move_texture.h"
 #include "game/shooter/game/game_component.h"
 #include "game/shooter/money/money.h"
@@ -31,6 +32,7 @@ void BatteryFactory::Describe(Fields<BatteryFactory>& fields) {
         .Add("sideSpeed", &BatteryFactory::sideSpeed)
         .Add("spawnAnim", &BatteryFactory::spawnAnim)
         .Add("_batteryFactoryMenuRef", &BatteryFactory::_batteryFactoryMenuRef)
+        .Add("_tallyRef", &BatteryFactory::_tallyRef)
         .Add("_moneySpawnPoint", &BatteryFactory::_moneySpawnPoint)
         .Add("_moveTexture", &BatteryFactory::_moveTexture)
         .Add("_batteryFactoryAnimator", &BatteryFactory::_batteryFactoryAnimator)
@@ -73,6 +75,10 @@ void BatteryFactory::OnPlayerEntered() {
     for (const Ref<FactoryCable>& cable : _cables) {
         cable->Init(_batteryFactoryMenu->GetDamageIndicator());
         if (!moneyPercentages.empty()) cable->moneyPercentageData = moneyPercentages.front();
+    }
+    if (_tallyRef) {
+        _tally = Instantiate(_tallyRef, {.parent = _player->GetTransform()});
+        _tally->Begin(*_player, _mergeLevel);
     }
 }
 
@@ -129,6 +135,10 @@ void BatteryFactory::OnRevertSpeed(float progressDecrease) {
 
 void BatteryFactory::OnBatteryShortcut() {
     if (_batteryFactoryMenu) _batteryFactoryMenu->PlayHurtParticle();
+    if (!_tally) return;
+    for (const Ref<FactoryCable>& cable : _cables) {
+        if (cable->IsPlayerInShortcut()) _tally->NoteTooWeak(cable->requirement);
+    }
 }
 
 void BatteryFactory::OnBatteryExit() {
@@ -144,6 +154,7 @@ void BatteryFactory::OnTriggerEnded(Collider& other) {
         player->ExitBatteryFactory();
     }
     if (_batteryFactoryMenu) _batteryFactoryMenu->SetDisabled();
+    if (_tally) _tally->Finish();
     GetSceneObject().SetActive(false);
 }
 
@@ -173,6 +184,7 @@ void BatteryFactory::ThrowMoney(const Ref<Farlisk::Money>& moneyTemplate) {
     money->GetTransform().SetLocalScale(Vector3::One() * ThrownScale);
     money->Start(_initData);
     money->Init(*_player, false);
+    if (_tally) _tally->Add(money->money);
 
     const Vector2 spread = Random::InsideUnitCircle();
     const float dx = spread.x * radius;

@@ -21,10 +21,12 @@ namespace Korvel::Shooter {
 class BatteryFactoryGate;
 class BatteryFactoryMenu;
 class FactoryCable;
+class FactoryTally;
 class MoveTexture;
 
 /// The factory behind the gate. The runner inside moves at the factory's speeds while the held battery's laser powers
-/// cables; each tick throws a coin out of the factory, and the power bar picks its kind. Leaving gives the gun back.
+/// cables; each tick throws a coin out of the factory, and the power bar picks its kind. A tally counts what the visit
+/// made and, as the runner leaves, sums it up or says why there is nothing. Leaving gives the gun back.
 class BatteryFactory final : public Behaviour,
                              public Core::Components::IComponentExtension,
                              public Runner::IRunnerModifier,
@@ -54,6 +56,7 @@ public:
     int MergeLevel() const { return _mergeLevel; }
     const std::vector<Ref<FactoryCable>>& Cables() const { return _cables; }
     const Ref<BatteryFactoryMenu>& Menu() const { return _batteryFactoryMenu; }
+    const Ref<FactoryTally>& Tally() const { return _tally; }
 
     std::vector<MoneyPercentageData> moneyPercentages;
     float offset = 0;
@@ -74,6 +77,8 @@ private:
     std::optional<FactoryPowerData> _currentData;
     Ref<BatteryFactoryMenu> _batteryFactoryMenuRef;
     Ref<BatteryFactoryMenu> _batteryFactoryMenu;
+    Ref<FactoryTally> _tallyRef;
+    Ref<FactoryTally> _tally;
     Ref<Transform> _moneySpawnPoint;
     Ref<MoveTexture> _moveTexture;
     Ref<Animator> _batteryFactoryAnimator;

@@ -56,6 +56,8 @@ public:
     void SlowdownParticles();
 
     bool IsShortcut() const { return _currentMergeLevel < requirement; }
+    /// The laser lies in this cable out of its reach, since the step after it came in.
+    bool IsPlayerInShortcut() const { return _isPlayerInShortcut; }
     const Ref<Shooter::Player>& GetPlayer() const { return _playerObject; }
 
     void OnTriggerBegan(Collider& other) override;

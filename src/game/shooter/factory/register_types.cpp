@@ -6,6 +6,7 @@
 #include "game/shooter/factory/battery_particle.h"
 #include "game/shooter/factory/factory_cable.h"
 #include "game/shooter/factory/factory_charger.h"
+#include "game/shooter/factory/factory_tally.h"
 #include "game/shooter/factory/move_texture.h"
 
 namespace Korvel {
@@ -21,7 +22,8 @@ void RegisterFactoryTypes(TypeRegistry& types) {
     types.Add<BatteryFactoryMenu>("BatteryFactoryMenu")
         .Add<BatteryFactoryMenuMoneySprite>("BatteryFactoryMenuMoneySprite")
         .Add<ArrowPercentage>("ArrowPercentage")
-        .Add<DamageIndicator>("DamageIndicator");
+        .Add<DamageIndicator>("DamageIndicator")
+        .Add<FactoryTally>("FactoryTally");
     types.Add<BatteryFactoryGateComponent>("BatteryFactoryGateComponent")
         .Add<BatteryFactoryComponent>("BatteryFactoryComponent");
 }

@@ -1,5 +1,6 @@
 #include "game/shooter/money/character_money_visualizer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -24,7 +25,8 @@ void CharacterMoneyVisualizer::Describe(Fields<CharacterMoneyVisualizer>& fields
 }
 
 bool CharacterMoneyVisualizer::IsThisInteger(float value) {
-    return std::abs(value - std::round(value)) < 1e-5f;
+    // Relative, since an income multiplier summed from many small steps leaves a large amount just off the whole.
+    return std::abs(value - std::round(value)) < std::max(1e-5f, 1e-5f * std::abs(value));
 }
 
 std::string CharacterMoneyVisualizer::PopupText(const std::string& prefix, const std::string& postFix, float amount,

@@ -78,14 +78,35 @@ void Money::Collect() {
     if (const auto gameComponent = GameComp()) {
         gameComponent->UpdateMoney(0, GetTransform().Position(), IncrementMultiplier * money, /*useMoney=*/true);
     }
-    if (_collectReusables) _collectReusables->Play();
+    PlayOutside(_collectReusables);
     if (isTreasure) {
-        if (treasureEffect) treasureEffect->Play();
+        PlayOutside(treasureEffect);
     } else if (effectSpawnPoint) {
         const Vector3 spot = effectSpawnPoint->Position();
         effect.SpawnItemAtWorld(spot, _parent);
     }
     GetSceneObject().SetActive(false);
+}
+
+void Money::PlayOutside(const Ref<AReusableItem>& item) {
+    if (!item) return;
+    Release(*item);
+    item->Play();
+}
+
+void Money::Release(AReusableItem& item) {
+    const Transform& own = GetTransform();
+    Transform& placed = item.GetTransform();
+    if (&placed != &own) {
+        // The pickup is never shown again, so its effects may leave it for good.
+        if (_parent && placed.IsUnder(own)) placed.SetParent(_parent, Keep::WorldPose);
+        return;
+    }
+    if (auto* const group = dynamic_cast<ReusableGroup*>(&item)) {
+        for (const Ref<AReusableItem>& part : group->items) {
+            if (part && part.Get() != group) Release(*part);
+        }
+    }
 }
 
 void Money::OnTriggerBegan(Collider& other) {

@@ -1,11 +1,11 @@
 #include "engine/ui/widgets/button.h"
 #include "frame/market/base_market_menu.h"
-#include "frame/register_types.h"
 #include "frame/screens/game_over_menu.h"
 #include "frame/screens/main_menu.h"
 #include "frame/screens/pause_menu.h"
 #include "frame/selection/level_select_menu.h"
 #include "level/model/level.h"
+#include "samples/register_types.h"
 #include "support/finger.h"
 #include "support/sample_game_test.h"
 
@@ -18,7 +18,7 @@ using Testing::Tap;
 /// Plays the journey sample as a player would, with taps on its buttons.
 class Journey : public Testing::SampleGameTest {
 protected:
-    Journey() : SampleGameTest(RegisterFrameTypes) {}
+    Journey() : SampleGameTest(RegisterSampleTypes) {}
 
     void Start() {
         Open("samples/journey");

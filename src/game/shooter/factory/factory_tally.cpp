@@ -1,0 +1,108 @@
+#include "game/shooter/factory/factory_tally.h"
+
+#include <cmath>
+
+#include "engine/animator/animator.h"
+#include "engine/core/text_format.h"
+#include "engine/ui/text/text.h"
+#include "level/player/level_player.h"
+
+namespace Korvel::Shooter {
+namespace {
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetText(const Ref<UI::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+}  // namespace
+
+void FactoryTally::Describe(Fields<FactoryTally>& fields) {
+    fields.Add("_counter", &FactoryTally::_counter)
+        .Add("_counterAmount", &FactoryTally::_counterAmount)
+        .Add("_card", &FactoryTally::_card)
+        .Add("_cardTitle", &FactoryTally::_cardTitle)
+        .Add("_cardAmountRow", &FactoryTally::_cardAmountRow)
+        .Add("_cardAmount", &FactoryTally::_cardAmount)
+        .Add("_cardReason", &FactoryTally::_cardReason)
+        .Add("_animator", &FactoryTally::_animator)
+        .Add("countAnim", &FactoryTally::countAnim)
+        .Add("resultAnim", &FactoryTally::resultAnim)
+        .Add("showSeconds", &FactoryTally::showSeconds)
+        .Add("madeTitle", &FactoryTally::madeTitle)
+        .Add("nothingTitle", &FactoryTally::nothingTitle)
+        .Add("tooWeakReason", &FactoryTally::tooWeakReason)
+        .Add("noCableReason", &FactoryTally::noCableReason);
+}
+
+void FactoryTally::Begin(Core::LevelPlayer& levelPlayer, int level) {
+    _player = levelPlayer;
+    _level = level;
+    _made = 0;
+    _tooWeakFor = 0;
+    _finished = false;
+    GetSceneObject().SetActive(true);
+    SetShown(_counter, true);
+    SetShown(_card, false);
+    ShowAmount();
+}
+
+void FactoryTally::Add(float money) {
+    _made += money;
+    ShowAmount();
+    if (_animator && !_finished) _animator->Play(countAnim, 0);
+}
+
+void FactoryTally::NoteTooWeak(int requirement) {
+    // The weakest refusal explains the most: a battery too weak for LV3 is too weak for LV4 as well.
+    if (_tooWeakFor == 0 || requirement < _tooWeakFor) _tooWeakFor = requirement;
+}
+
+void FactoryTally::Finish() {
+    if (_finished) return;
+    _finished = true;
+    SetShown(_counter, false);
+    SetShown(_card, true);
+    SetText(_cardTitle, Title());
+    const bool made = Outcome() == Reason::None;
+    SetShown(_cardAmountRow, made);
+    if (_cardReason) {
+        _cardReason->GetSceneObject().SetActive(!made);
+        _cardReason->SetText(Reasoning());
+    }
+    if (_animator) _animator->Play(resultAnim, 0);
+    if (_player) _player->GetRoutineManager().DoAction(Bind(this, &FactoryTally::Hide), showSeconds);
+}
+
+FactoryTally::Reason FactoryTally::Outcome() const {
+    if (_made > 0) return Reason::None;
+    return _tooWeakFor > 0 ? Reason::TooWeak : Reason::NoCable;
+}
+
+std::string FactoryTally::Title() const {
+    return Outcome() == Reason::None ? TextFormat::Format(madeTitle, _level) : nothingTitle;
+}
+
+std::string FactoryTally::Reasoning() const {
+    switch (Outcome()) {
+        case Reason::None: return {};
+        case Reason::TooWeak: return TextFormat::Format(tooWeakReason, _level, _tooWeakFor);
+        case Reason::NoCable: return noCableReason;
+    }
+    return {};
+}
+
+void FactoryTally::ShowAmount() const {
+    const std::string amount = "+" + TextFormat::Number(std::round(_made), "#,0");
+    SetText(_counterAmount, amount);
+    SetText(_cardAmount, amount);
+}
+
+void FactoryTally::Hide(bool) {
+    GetSceneObject().SetActive(false);
+}
+
+}  // namespace Korvel::Shooter

@@ -1,0 +1,75 @@
+#include "samples/harness_bench.h"
+
+#include "devtools/harness/skinned_procedural_test_driver.h"
+#include "devtools/harness/unmanaged_dictionary_tests.h"
+#include "engine/physics3d/collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+
+namespace Korvel::Samples {
+namespace {
+
+constexpr std::string_view MarkerName = "Marker";
+constexpr float HarnessTargetSpread = 10;  ///< The strip harness draws its targets in [-10, 10].
+
+}  // namespace
+
+void HarnessBench::Describe(Fields<HarnessBench>& fields) {
+    fields.Add("dictionary", &HarnessBench::dictionary)
+        .Add("checkAfter", &HarnessBench::checkAfter)
+        .Add("strip", &HarnessBench::strip)
+        .Add("stripWidth", &HarnessBench::stripWidth)
+        .Add("reach", &HarnessBench::reach)
+        .Add("stepInterval", &HarnessBench::stepInterval)
+        .Add("spheres", &HarnessBench::spheres)
+        .Add("marker", &HarnessBench::marker);
+}
+
+void HarnessBench::OnStart() {
+    _started = Time::Now();
+    _checked = false;
+    _nextStep = 0;
+}
+
+void HarnessBench::OnFrame() {
+    if (!_checked && dictionary && Time::Now() - _started >= checkAfter) {
+        _checked = true;
+        dictionary->AutoTest();
+    }
+    if (strip && strip->strip && Time::Now() >= _nextStep) {
+        _nextStep = Time::Now() + stepInterval;
+        StepStrip();
+    }
+    if (spheres && marker) MarkSpheres();
+}
+
+void HarnessBench::StepStrip() {
+    Fx::SkinnedProcedural& skin = *strip->strip;
+    if (skin.Width() != stripWidth) {
+        skin.SetWidth(stripWidth);
+        _stripX = strip->GetTransform().Position().x;
+    }
+    if (strip->randomXs.empty()) strip->RegenRandomPoses();
+    // The harness draws fresh targets as a sweep ends, so they are brought within reach after every step.
+    const bool fresh = strip->LerpVal == 0;
+    strip->SimulateBandMovement();
+    if (fresh || strip->LerpVal == 0) {
+        for (float& x : strip->randomXs) {
+            if (std::abs(x - _stripX) > reach) x = _stripX + x / HarnessTargetSpread * reach;
+        }
+    }
+}
+
+void HarnessBench::MarkSpheres() {
+    for (const Ref<Transform>& child : spheres->Children()) {
+        const Ref<SphereCollider> sphere = child->GetSceneObject().GetComponent<SphereCollider>();
+        if (!sphere || child->Find(MarkerName)) continue;
+        const Ref<Transform> shown = Instantiate(marker, {.parent = child});
+        shown->GetSceneObject().SetName(std::string(MarkerName));
+        shown->GetSceneObject().SetActive(true);  // The marker itself may be kept hidden.
+        shown->SetLocalPosition({});
+        shown->SetLocalScale(Vector3::One() * (2 * sphere->Radius()));
+    }
+}
+
+}  // namespace Korvel::Samples

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace Korvel {
+class SkinnedProceduralTestDriver;
+}
+
+namespace Korvel::Test {
+class UnmanagedDictionaryTests;
+}
+
+namespace Korvel::Samples {
+
+/// Plays the developer at the bench of test harnesses, doing what the harnesses leave to their caller: runs the
+/// dictionary's checks once, after `checkAfter` seconds, widens the strip and keeps it wiggling with its targets
+/// within `reach` of where it stands, and gives every sphere of the trigger harness a see-through `marker` so that
+/// the spheres can be watched.
+class HarnessBench final : public Behaviour {
+public:
+    static void Describe(Fields<HarnessBench>& fields);
+
+    Ref<Test::UnmanagedDictionaryTests> dictionary;
+    float checkAfter = 0.5f;
+    Ref<SkinnedProceduralTestDriver> strip;
+    float stripWidth = 0.3f;
+    float reach = 1;                ///< Of the strip's targets, across; the harness draws them within 10.
+    float stepInterval = 1 / 30.f;  ///< Seconds between the strip's steps.
+    Ref<Transform> spheres;         ///< Where the trigger harness makes its spheres.
+    Ref<Transform> marker;          ///< A sphere of diameter 1, to copy onto each.
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void StepStrip();
+    void MarkSpheres();
+
+    float _started = 0;
+    bool _checked = false;
+    float _nextStep = 0;
+    float _stripX = 0;
+};
+
+}  // namespace Korvel::Samples

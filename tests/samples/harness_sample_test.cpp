@@ -1,0 +1,55 @@
+#include "devtools/harness/skinned_procedural_test_driver.h"
+#include "engine/assets/scene_load.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "samples/log_tail.h"
+#include "samples/register_types.h"
+#include "support/test_world.h"
+
+namespace Korvel::Samples {
+namespace {
+
+class HarnessSampleTest : public Testing::WorldTest {
+protected:
+    HarnessSampleTest() : WorldTest(RegisterSampleTypes) {}
+};
+
+TEST_F(HarnessSampleTest, TheBenchRunsTheHarnessesAndTheirReportsShowInTheLog) {
+    LoadScene("samples/devtools/harnesses");
+    const Ref<LogTail> log = Scene::FindComponent<LogTail>();
+    ASSERT_TRUE(log);
+    const Ref<SkinnedProceduralTestDriver> driver = Scene::FindComponent<SkinnedProceduralTestDriver>();
+    ASSERT_TRUE(driver);
+    const auto logged = [&](std::string_view text) {
+        const auto lines = log->Lines();
+        return std::ranges::any_of(lines,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    ASSERT_TRUE(RunUntil([&] { return logged("ALL TESTS:</color><color=green> PASS </color>"); }, 2))
+        << "The dictionary's checks didn't run, or failed.";
+
+    bool markedSpheres = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const Ref<Transform>& sphere : Scene::FindObject("Triggers")->GetTransform().Children())
+                markedSpheres |= bool(sphere->Find("Marker"));
+            return logged("destroy inside collider");
+        },
+        10))
+        << "The trigger harness didn't finish.";
+    EXPECT_TRUE(markedSpheres) << "The trigger harness's spheres had nothing to show them.";
+
+    // The strip, wide enough to see, wiggles within the bench's reach, where the harness alone would stand still.
+    EXPECT_FLOAT_EQ(driver->strip->Width(), 0.5f);
+    const float middle = driver->GetTransform().Position().x;
+    float least = middle, most = middle;
+    for (const Ref<Transform>& bone : driver->strip->ControlTransforms()) {
+        least = std::min(least, bone->Position().x);
+        most = std::max(most, bone->Position().x);
+    }
+    EXPECT_GT(most - least, 0.2f);
+    EXPECT_LT(std::max(most - middle, middle - least), 1.3f);
+}
+
+}  // namespace
+}  // namespace Korvel::Samples

@@ -1,0 +1,107 @@
+#include "devtools/harness/camera_group_algorithm_test.h"
+#include "devtools/harness/fps_scrambler.h"
+#include "devtools/harness/skinned_procedural_test_driver.h"
+#include "devtools/harness/unmanaged_dictionary_tests.h"
+#include "engine/assets/scene_load.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "samples/harness_bench.h"
+#include "samples/register_types.h"
+#include "support/test_world.h"
+
+namespace Korvel::Test {
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+
+/// The developer's harnesses as their sample scene sets them up.
+class HarnessScene : public WorldTest {
+protected:
+    HarnessScene() : WorldTest(RegisterSampleTypes) {}
+
+    /// The messages after the first `since` that contain `part`.
+    std::vector<std::string> MessagesWith(std::string_view part, std::size_t since = 0) const {
+        std::vector<std::string> found;
+        for (std::size_t i = since; i < Messages().size(); ++i) {
+            if (Messages()[i].find(part) != std::string::npos) found.push_back(Messages()[i]);
+        }
+        return found;
+    }
+};
+
+TEST_F(HarnessScene, TheirSceneReportsTriggersPaintsOnceAndSpinsBothWays) {
+    LoadScene("samples/devtools/harnesses");
+    Step();
+    const auto& weights = *Scene::FindComponent<CameraGroupAlgorithmTest>();
+    const int painted = weights.Picture()->Version();
+    EXPECT_GT(painted, 0);
+    EXPECT_FALSE(weights.update);
+
+    RunFor(6);
+    EXPECT_EQ(weights.Picture()->Version(), painted);
+    EXPECT_THAT(MessagesWith("collider: "),
+                testing::ElementsAre("activate inside collider: true, true", "deactivate inside collider: false, false",
+                                     "spawn inside collider: true, true", "destroy inside collider: false"));
+    EXPECT_THAT(MessagesWith("standart"),
+                testing::ElementsAre("standart enter: true, true", "standart exit: true, true"));
+
+    const Quaternion byPhysics = Scene::FindObject("ByPhysics")->GetTransform().Rotation();
+    const Quaternion byHand = Scene::FindObject("ByHand")->GetTransform().Rotation();
+    EXPECT_NE(byHand, Quaternion::Identity());
+    EXPECT_GT(std::abs(Quaternion::Dot(byPhysics, byHand)), 0.99f);
+
+    const auto& scrambler = *Scene::FindComponent<FPSScrambler>();
+    EXPECT_FLOAT_EQ(scrambler.fpsWaveCurve.Evaluate(1.25f), scrambler.fpsWaveCurve.Evaluate(0.25f));
+    EXPECT_THAT(MessagesWith("The shader test shows nothing"), testing::SizeIs(1)) << "This world has no compute.";
+}
+
+TEST_F(HarnessScene, TheStripDriverBendsItsStripOnlyOnceItHasTargets) {
+    LoadScene("samples/devtools/harnesses");
+    // The driver by itself, without the bench that gives it targets.
+    Scene::FindComponent<Samples::HarnessBench>()->SetEnabled(false);
+    Step();
+    auto& driver = *Scene::FindComponent<SkinnedProceduralTestDriver>();
+    ASSERT_TRUE(driver.strip);
+    const auto bones = driver.strip->ControlTransforms();
+    ASSERT_EQ(bones.size(), 10u);
+    EXPECT_EQ(bones[9]->LocalPosition(), Vector3(0, 4.5f, 0));
+
+    driver.SimulateBandMovement();  // no targets yet
+    EXPECT_EQ(driver.LerpVal, 0);
+    EXPECT_EQ(bones[3]->LocalPosition().x, 0);
+
+    driver.RegenRandomPoses();
+    ASSERT_EQ(driver.randomXs.size(), 10u);
+    for (int step = 0; step < 41; ++step) driver.SimulateBandMovement();
+    EXPECT_FLOAT_EQ(driver.LerpVal, 0);  // a sweep passed 1 and drew new targets
+    EXPECT_NE(bones[3]->Position().x, 0);
+}
+
+TEST_F(HarnessScene, TheDictionaryRunPassesEveryCheckAndSaysSo) {
+    LoadScene("samples/devtools/harnesses");
+    auto& tests = *Scene::FindComponent<UnmanagedDictionaryTests>();
+    tests.Add(1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Dict is null!"));
+
+    const std::size_t start = Messages().size();
+    EXPECT_TRUE(tests.AutoTest());
+    EXPECT_THAT(MessagesWith("FAIL", start), testing::IsEmpty());
+    EXPECT_EQ(MessagesWith(std::string(UnmanagedDictionaryTests::PASS), start).size(), 8 + 8 + 1);
+    EXPECT_EQ(Messages().back(),
+              "<color=red> ❤❤❤ </color><b><color=yellow>ALL TESTS:</color><color=green> PASS "
+              "</color></b><color=red> ❤❤❤ </color>");
+    EXPECT_EQ(MessagesWith("expected: ", start).size(), 2000);
+
+    tests.key = {3, 3};
+    const std::size_t single = Messages().size();
+    tests.Contains();
+    tests.Remove();
+    tests.Remove();
+    EXPECT_THAT(MessagesWith("Key: x:3y:3", single),
+                testing::ElementsAre(HasSubstr("return:<color=green> TRUE"), HasSubstr("result:<color=green> TRUE"),
+                                     HasSubstr("result:<color=red> FALSE")));
+}
+
+}  // namespace
+}  // namespace Korvel::Test
