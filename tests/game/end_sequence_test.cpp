@@ -1,3 +1,5 @@
+#include "engine/animator/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
 #include "frame/levels/base_level_player.h"
@@ -52,7 +54,9 @@ protected:
     }
 
     std::string Bar() const {
-        return Scene::FindComponent<RunnerEndSequenceMenu>()->GetComponent<UI::Text>()->GetText();
+        return Scene::FindComponent<RunnerEndSequenceMenu>(Search::IncludeInactive)
+            ->GetComponent<UI::Text>()
+            ->GetText();
     }
 
     /// Knocks a wall down with one bullet of its hit points.
@@ -60,6 +64,61 @@ protected:
         Shoot(wall.GetTransform().Position() + Vector3(0, 1, 0), wall.HitAmount());
         Step(2);
     }
+
+    /// A runner who shows a body and a gun that reaches 1.4 past it, and who has animator states to run and rest in.
+    void UseShownRunner() {
+        Assets().AddText("shooter/runner", R"({
+            "RunnerController": {"moveModule": {"controller": "."},
+                                 "animationModule": {"animator": ".", "runAnim": "run", "idleAnim": "idle"}},
+            "CharacterCapsule": {"center": [0, 1, 0]}, "Animator": {"controller": "end/moves"},
+            "Player": {"holdBatteryAnchor": "#Hand", "voltageText": "#Voltage"},
+            "children": {
+                "Body": {"tag": "Player", "position": [0, 1, 0], "RigidBody": {"isKinematic": true},
+                         "BoxCollider": {"size": [0.8, 1.8, 0.8]}, "MeshRenderer": {"mesh": {"box": [0.8, 1.8, 0.8]}}},
+                "Gun": {"position": [0, 1, 0], "Gun": {},
+                        "MeshRenderer": {"mesh": {"box": [0.2, 0.2, 1.6], "at": [0, 0, 1]}}},
+                "Hand": {"position": [0, 1, 0.5]}, "Voltage": {"Text": {}}}})");
+        Assets().AddText("end/moves", R"({"type": "AnimatorController", "states": {
+            "run": {"loop": true, "tracks": {"scale": 1}}, "idle": {"loop": true, "tracks": {"scale": 1}}}})");
+    }
+    struct StopAtWall {
+        Vector3 clearance;  ///< From what the runner shows to what the wall shows, towards the wall.
+        Vector3 moved;      ///< Since he was stopped.
+    };
+
+    /// The shown runner runs into a wall of one block whose collider is as big, at `wallX`, turning right from
+    /// `steerAtZ`; a second later he is looked at.
+    StopAtWall RunIntoWall(float wallX, float steerAtZ) {
+        UseShownRunner();
+        // A wall stands turned half round, facing the runner.
+        Assets().AddText("end/wall", fmt::format(R"({{"BoxCollider": {{"isTrigger": true, "size": [2, 2, 1],
+                                                                      "center": [{0}, 1, 0]}},
+                                                     "RunnerEndSequenceCollectable": {{"collider": "."}},
+                                                     "MeshRenderer": {{"mesh": {{"box": [2, 2, 1],
+                                                                                 "at": [{0}, 1, 0]}}}}}})",
+                                                 -wallX));
+        const auto& end = PlayEnd(R"({"count": 1, "amount": 100, "forwardDistance": 5})");
+        Transform& runner = Runner().GetTransform();
+        Runner().input.MoveInput = {0, 1};
+        EXPECT_TRUE(RunUntil([&] { return runner.Position().z > steerAtZ || !Runner().Enabled(); }, 6));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                Runner().input.MoveInput = {1, 1};  // Each frame, as the game's own input is written.
+                return !Runner().Enabled();
+            },
+            2));
+        const Vector3 stop = runner.Position();
+        RunFor(1);
+
+        const Bounds wall = end.Collectables().at(0)->GetComponent<MeshRenderer>()->WorldBounds();
+        std::optional<Bounds> shown;
+        for (const auto& part : Runner().GetSceneObject().GetComponentsInChildren<MeshRenderer>()) {
+            if (!shown) shown = part->WorldBounds();
+            shown->Encapsulate(part->WorldBounds());
+        }
+        return {wall.Min() - shown->Max(), runner.Position() - stop};
+    }
+    StateId RunnerState() const { return Runner().GetComponent<Animator>()->CurrentState().id; }
 
     static constexpr auto Row = R"({"count": 1, "amount": 1, "forwardDistance": 5, "reward": 3})";
 };
@@ -73,7 +132,6 @@ TEST_F(EndSequenceTest, RowsAreSpacedAlongTheEndAndCenteredAcrossIt) {
                                                         IsNear(Vector3(2, 0, 15)), IsNear(Vector3(0, 0, 20)),
                                                         IsNear(Vector3(-1, 0, 25)), IsNear(Vector3(1, 0, 25))));
     EXPECT_EQ(end.SequenceLength(), 3);
-    EXPECT_EQ(Bar(), "%0");
 }
 
 TEST_F(EndSequenceTest, TheRowCountIsCappedByTheLinesAndMissingTemplatesBuildNothing) {
@@ -130,7 +188,20 @@ TEST_F(EndSequenceTest, OnlyTheFirstFallOfAFartherRowFillsTheBar) {
     EXPECT_EQ(Bar(), "%75.0");
     KnockDown(*end.Collectables().at(2));
     EXPECT_EQ(Bar(), "%75.0");
-    EXPECT_FLOAT_EQ(Scene::FindComponent<RunnerEndSequenceMenu>()->FillTarget(), 0.75f);
+    EXPECT_FLOAT_EQ(Scene::FindComponent<RunnerEndSequenceMenu>(Search::IncludeInactive)->FillTarget(), 0.75f);
+}
+
+TEST_F(EndSequenceTest, TheBarShowsOnceTheWallsAreReachedWithTheRowsThatFellBefore) {
+    auto& end = PlayEnd(fmt::format("{0}, {0}, {0}, {0}", Row));
+    Step(2);
+    const auto& bar = *Scene::FindComponent<RunnerEndSequenceMenu>(Search::IncludeInactive);
+    EXPECT_FALSE(bar.GetSceneObject().IsActiveInHierarchy());
+    KnockDown(*end.Collectables().at(0));
+
+    end.HandleInput(nullptr, RunnerEndSequenceComponentData::ActivateClassicRunnerEndCam, {});
+    EXPECT_TRUE(bar.GetSceneObject().IsActiveInHierarchy());
+    EXPECT_EQ(Bar(), "%25.0");
+    EXPECT_FLOAT_EQ(bar.FillTarget(), 0.25f);
 }
 
 TEST_F(EndSequenceTest, AStandingWallStopsTheRunnerAndWinsTheLevelOnce) {
@@ -147,7 +218,23 @@ TEST_F(EndSequenceTest, AStandingWallStopsTheRunnerAndWinsTheLevelOnce) {
     EXPECT_TRUE(level.IsFinished());
 }
 
-TEST_F(EndSequenceTest, TheWinCarStopsTheRunnerForGoodAndFinishesAfterItsDelays) {
+TEST_F(EndSequenceTest, ARunnerStoppedByTheWallsFaceStepsBackOutOfItAndStandsAtRest) {
+    const StopAtWall stop = RunIntoWall(0, Math::Infinity);
+    EXPECT_GT(stop.clearance[2], 0);
+    EXPECT_LT(stop.clearance[2], 0.3f);
+    EXPECT_NEAR(stop.moved.x, 0, 0.01f);
+    EXPECT_EQ(RunnerState(), StateId("idle"));
+}
+
+TEST_F(EndSequenceTest, ARunnerWhoSteersIntoTheWallsSideStepsAsideOutOfIt) {
+    const StopAtWall stop = RunIntoWall(1.5f, 14.6f);
+    EXPECT_GT(stop.clearance[0], 0);
+    EXPECT_LT(stop.clearance[0], 0.3f);
+    EXPECT_NEAR(stop.moved.z, 0, 0.01f) << "He went the long way out, backwards.";
+}
+
+TEST_F(EndSequenceTest, TheWinCarStopsTheRunnerForGoodAtRestAndFinishesAfterItsDelays) {
+    UseShownRunner();
     PlayEnd(Row, R"(, "winSequenceLineIndex": 0)", 20);
     auto& level = *player.Cast<HyperCasualSetup::BaseLevelPlayer>();
     Runner().input.MoveInput = {0, 1};
@@ -156,6 +243,7 @@ TEST_F(EndSequenceTest, TheWinCarStopsTheRunnerForGoodAndFinishesAfterItsDelays)
     const float stop = Runner().AnchorPose().position.z;
     RunFor(3.3f);
     EXPECT_NEAR(Runner().AnchorPose().position.z, stop, 0.05f);
+    EXPECT_EQ(RunnerState(), StateId("idle")) << "He runs on the spot.";
     EXPECT_FALSE(level.IsFinished());
     RunFor(0.4f);
     EXPECT_TRUE(level.IsFinished());

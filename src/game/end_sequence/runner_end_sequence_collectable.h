@@ -50,7 +50,8 @@ struct CollectableAnimation {
 };
 
 /// One wall of a runner end: bullets knock it down, and it leaves a pickup; a runner that reaches it standing is
-/// stopped there, and the run ends at its row. In the classic battery end it shows a battery that flies to the car.
+/// stopped clear of it, and the run ends at its row. In the classic battery end it shows a battery that flies to the
+/// car.
 class RunnerEndSequenceCollectable final : public Behaviour, public ITriggerHandler {
 public:
     static void Describe(Fields<RunnerEndSequenceCollectable>& fields);
@@ -78,6 +79,7 @@ public:
     Ref<Transform> _moneyObj;
 
 private:
+    void StandClear(RunnerController& controller) const;
     void Fall();
     void SpawnMoney();
     void SendBatteryToCar();

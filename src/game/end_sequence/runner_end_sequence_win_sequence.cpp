@@ -30,9 +30,14 @@ void RunnerEndSequenceWinSequence::Start(const InitArgs& args) {
     _player = args.player.As<HyperCasualSetup::BaseLevelPlayer>();
     if (carTriggerCallback) carTriggerCallback->listener = this;
     _endSeqMenu = menu;
-    if (!menu) return;
-    menu->Init(_player);
-    menu->SetEnabled();
+    if (menu) menu->Init(_player);
+}
+
+// Walls may fall to long shots before the runner reaches them, so the bar comes up with what they have filled.
+void RunnerEndSequenceWinSequence::ShowProgress() const {
+    if (!_endSeqMenu) return;
+    _endSeqMenu->SetEnabled();
+    if (_endSeqMenu->FillTarget() > 0) _endSeqMenu->SetPercentage(_endSeqMenu->FillTarget());
 }
 
 bool RunnerEndSequenceWinSequence::Modify(float, MoveData& data, Pose&, RunnerController&) {
@@ -53,6 +58,9 @@ void RunnerEndSequenceWinSequence::TriggerBegan(TriggerCallbacks&, Collider& oth
 void RunnerEndSequenceWinSequence::Win(RunnerController& runner) {
     if (std::exchange(_reached, true)) return;
     runner.AddModifier(Retain(*this));
+    // He stays on the road, driven forward at no speed: left alone, his animation would run on the spot.
+    runner.animationModule.IdleState().Play();
+    runner.animationModule.SetDisabledUntil(Math::Infinity);
     if (_player) {
         if (const auto game = Shooter::GameComponent::GetForPlayer(*_player)) game->ActivateRunnerEndSeqCam();
     }
