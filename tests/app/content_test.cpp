@@ -1,6 +1,7 @@
 #include "app/runtime.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/temporary_directory.h"
+#include "engine/render/mesh.h"
 #include "game/shooter/batteries/battery_controller.h"
 
 namespace Korvel::App {
@@ -34,6 +35,22 @@ TEST_F(ShippedContent, ABatteryGroupShowsOnlyItsBatteryOfTheLevelUntilItIsSent) 
         }
         Destroy(group);
     }
+}
+
+// Road pieces are laid end to end, so a deck whose top bent down at an end would show a groove at every join.
+TEST_F(ShippedContent, TheRoadDeckLiesFlatToBothEnds) {
+    const MeshData& deck = AssetStore::Current().Load<Mesh>("road/straight_mesh")->Data();
+    const float halfLength = 10.01f;  // The slab overlaps its neighbours a little.
+    float nearest = 0, farthest = 0;
+    for (int i = 0; i < deck.VertexCount(); ++i) {
+        const Vector3 position = deck.positions[i];
+        if (std::abs(position.y) < 1e-3f && deck.normals[i].y > 0.999f) {
+            nearest = std::min(nearest, position.z);
+            farthest = std::max(farthest, position.z);
+        }
+    }
+    EXPECT_NEAR(nearest, -halfLength, 1e-3f);
+    EXPECT_NEAR(farthest, halfLength, 1e-3f);
 }
 
 }  // namespace
