@@ -37,8 +37,9 @@ TEST_F(ShippedContent, ABatteryGroupShowsOnlyItsBatteryOfTheLevelUntilItIsSent) 
     }
 }
 
-// Road pieces are laid end to end, so a deck whose top bent down at an end would show a groove at every join.
-TEST_F(ShippedContent, TheRoadDeckLiesFlatToBothEnds) {
+// Road pieces are laid end to end, so a deck whose top bent down at an end would show a groove at every join. A bend
+// stretches the whole mesh over its length, so anything reaching past the slab's ends would leave a gap there.
+TEST_F(ShippedContent, TheRoadDeckEndsFlatWhereItsMeshEnds) {
     const MeshData& deck = AssetStore::Current().Load<Mesh>("road/straight_mesh")->Data();
     const float halfLength = 10.01f;  // The slab overlaps its neighbours a little.
     float nearest = 0, farthest = 0;
@@ -51,6 +52,8 @@ TEST_F(ShippedContent, TheRoadDeckLiesFlatToBothEnds) {
     }
     EXPECT_NEAR(nearest, -halfLength, 1e-3f);
     EXPECT_NEAR(farthest, halfLength, 1e-3f);
+    EXPECT_NEAR(deck.CalculateBounds().Min().z, -halfLength, 1e-3f);
+    EXPECT_NEAR(deck.CalculateBounds().Max().z, halfLength, 1e-3f);
 }
 
 }  // namespace
