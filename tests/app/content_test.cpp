@@ -5,6 +5,7 @@
 #include "engine/core/temporary_directory.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigid_body.h"
+#include "engine/render/mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "game/shooter/batteries/battery_controller.h"
@@ -135,6 +136,23 @@ TEST_F(ShippedContent, TheFactoryThrowsItsMoneyWhereTheRunnerStillGathersIt) {
     }
     EXPECT_GT(levels, 10);
     Destroy(hall);
+}
+
+TEST_F(ShippedContent, TheRoadDeckEndsFlatWhereItsMeshEnds) {
+    const MeshData& deck = AssetStore::Current().Load<Mesh>("road/straight_mesh")->Data();
+    const float halfLength = 10.01f;  // The slab overlaps its neighbours a little.
+    float nearest = 0, farthest = 0;
+    for (int i = 0; i < deck.VertexCount(); ++i) {
+        const Vector3 position = deck.positions[i];
+        if (std::abs(position.y) < 1e-3f && deck.normals[i].y > 0.999f) {
+            nearest = std::min(nearest, position.z);
+            farthest = std::max(farthest, position.z);
+        }
+    }
+    EXPECT_NEAR(nearest, -halfLength, 1e-3f);
+    EXPECT_NEAR(farthest, halfLength, 1e-3f);
+    EXPECT_NEAR(deck.CalculateBounds().Min().z, -halfLength, 1e-3f);
+    EXPECT_NEAR(deck.CalculateBounds().Max().z, halfLength, 1e-3f);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ void Camera::Describe(Fields<Camera>& fields) {
         .Add("nearPlane", &Camera::nearPlane)
         .Add("farPlane", &Camera::farPlane)
         .Add("designAspect", &Camera::designAspect)
+        .Add("wideZoom", &Camera::wideZoom)
+        .Add("wideAnchor", &Camera::wideAnchor)
         .Add("cullingMask", &Camera::cullingMask)
         .Add("background", &Camera::background)
         .Add("targetTexture", &Camera::targetTexture)
@@ -41,7 +43,7 @@ float Camera::Aspect() const {
 }
 
 float Camera::ShownFieldOfView() const {
-    return 2.0f * std::atan(std::tan(fieldOfView * 0.5f * Math::Deg2Rad) * Widening()) * Math::Rad2Deg;
+    return 2.0f * std::atan(std::tan(fieldOfView * 0.5f * Math::Deg2Rad) * Widening() / WideZoom()) * Math::Rad2Deg;
 }
 
 Matrix4x4 Camera::WorldToCamera() const {
@@ -49,9 +51,10 @@ Matrix4x4 Camera::WorldToCamera() const {
 }
 
 Matrix4x4 Camera::Projection() const {
-    if (!orthographic) return Matrix4x4::Perspective(ShownFieldOfView(), Aspect(), nearPlane, farPlane);
-    const Vector2 half = HalfSizeAt(nearPlane);
-    return Matrix4x4::Orthographic(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    const Vector2 min = CenterAt(nearPlane) - HalfSizeAt(nearPlane);
+    const Vector2 max = CenterAt(nearPlane) + HalfSizeAt(nearPlane);
+    return orthographic ? Matrix4x4::Orthographic(min.x, max.x, min.y, max.y, nearPlane, farPlane)
+                        : Matrix4x4::Frustum(min.x, max.x, min.y, max.y, nearPlane, farPlane);
 }
 
 bool Camera::SortsAlongForward() const {
@@ -64,11 +67,11 @@ Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
     const Vector3 local = WorldToCamera().MultiplyPoint3x4(point);
     const Vector2 half = HalfSizeAt(local.z);
     if (half.y == 0.0f) return {};
-    return Vector3((local.XY() / half + Vector2::One()) * 0.5f, local.z);
+    return Vector3(((local.XY() - CenterAt(local.z)) / half + Vector2::One()) * 0.5f, local.z);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
-    const Vector3 local((point.XY() * 2.0f - Vector2::One()) * HalfSizeAt(point.z), point.z);
+    const Vector3 local(CenterAt(point.z) + (point.XY() * 2.0f - Vector2::One()) * HalfSizeAt(point.z), point.z);
     return GetTransform().Position() + GetTransform().Rotation() * local;
 }
 
@@ -97,9 +100,23 @@ float Camera::Widening() const {
     return std::max(1.0f, designAspect / Aspect());
 }
 
-Vector2 Camera::HalfSizeAt(float depth) const {
+float Camera::WideZoom() const {
+    return std::pow(std::max(1.0f, Aspect()), wideZoom);
+}
+
+float Camera::FullHalfHeightAt(float depth) const {
     const float height = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Math::Deg2Rad) * depth;
-    return Vector2(Aspect(), 1.0f) * (height * Widening());
+    return height * Widening();
+}
+
+Vector2 Camera::HalfSizeAt(float depth) const {
+    return Vector2(Aspect(), 1.0f) * (FullHalfHeightAt(depth) / WideZoom());
+}
+
+Vector2 Camera::CenterAt(float depth) const {
+    // The anchor sits at the same place in the nearer picture as in the full one.
+    const float anchor = 2 * wideAnchor - 1;
+    return {0, FullHalfHeightAt(depth) * anchor * (1 - 1 / WideZoom())};
 }
 
 }  // namespace Korvel

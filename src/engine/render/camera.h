@@ -30,10 +30,13 @@ public:
 
     Vector2 PixelSize() const;
     float Aspect() const;
-    /// `fieldOfView` as it shows, after `designAspect` has had its say.
+    /// `fieldOfView` as it shows, after `designAspect` and `wideZoom` have had their say.
     float ShownFieldOfView() const;
     /// Half the width and height of what it shows at a depth.
     Vector2 HalfSizeAt(float depth) const;
+    /// Where the middle of what it shows lies at a depth, off its axis: above or below it once a wide picture has come
+    /// nearer about an anchor off the middle.
+    Vector2 CenterAt(float depth) const;
 
     Matrix4x4 WorldToCamera() const;
     Matrix4x4 Projection() const;
@@ -58,6 +61,12 @@ public:
     /// The width over the height that the shot was framed for. A narrower picture shows more above and below instead
     /// of less at the sides, and a wider one shows more at the sides. At 0 the height always holds.
     float designAspect = 0.0f;
+    /// How far a picture wider than tall trades what it shows above and below for what it shows at the sides: it comes
+    /// (width / height) ^ `wideZoom` times nearer. At 0 it keeps its height, at 1 the width of a square picture.
+    float wideZoom = 0.0f;
+    /// The height in the picture, from 0 at the bottom to 1 at the top, that keeps its place as a wide picture comes
+    /// nearer: high, it keeps the horizon of a camera that looks down in view and gives up the ground at its feet.
+    float wideAnchor = 0.5f;
 
     int cullingMask = -1;             ///< One bit for each layer that it shows.
     std::optional<Color> background;  ///< In place of the sky; may be see-through in a texture.
@@ -71,6 +80,9 @@ protected:
 
 private:
     float Widening() const;
+    float WideZoom() const;
+    /// Half the height that it shows at a depth before a wide picture comes nearer.
+    float FullHalfHeightAt(float depth) const;
 };
 
 }  // namespace Korvel

@@ -107,7 +107,7 @@ void Canvas::FitToScreen() {
 
 void Canvas::StandBefore(const Camera& camera, float height) {
     const Transform& eye = camera.GetTransform();
-    GetTransform().SetPose({eye.Position() + eye.Forward() * planeDistance, eye.Rotation()});
+    GetTransform().SetPose({camera.ViewportToWorldPoint({0.5f, 0.5f, planeDistance}), eye.Rotation()});
     GetTransform().SetLocalScale(Vector3::One() * (2 * camera.HalfSizeAt(planeDistance).y / height));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <ranges>
+
 #include "engine/core/screen.h"
 #include "support/test_world.h"
 
@@ -9,8 +11,15 @@ namespace {
 using CameraTest = Testing::WorldTest;
 
 TEST_F(CameraTest, ScreenPointsRaysAndTheProjectionAgree) {
-    for (const char* lens : {R"("fieldOfView": 40)", R"("orthographic": true, "designAspect": 1)"}) {
+    const std::tuple<int, int, const char*> lenses[] = {
+        {540, 960, R"("fieldOfView": 40)"},
+        {540, 960, R"("orthographic": true, "designAspect": 1)"},
+        {1280, 720, R"("fieldOfView": 40, "wideZoom": 0.5, "wideAnchor": 0.8)"},
+        {1280, 720, R"("orthographic": true, "wideZoom": 1, "wideAnchor": 0.2)"},
+    };
+    for (const auto& [width, height, lens] : lenses) {
         SCOPED_TRACE(lens);
+        Screen::Resize(width, height);
         const auto camera = Spawn<Camera>(
             fmt::format(R"({{"position": [1, 5, -8], "rotation": [25, 10, 0], "scale": 3, "Camera": {{{}}}}})", lens));
         const Vector3 point{3, 1, 2};
@@ -36,6 +45,29 @@ TEST_F(CameraTest, DesignAspectKeepsTheWidthOnTallScreensAndTheHeightOnWideOnes)
     EXPECT_NEAR(camera->WorldToViewportPoint(point).x, asDesigned.x, 1e-5f);
     Screen::Resize(1280, 720);
     EXPECT_NEAR(camera->WorldToViewportPoint(point).y, asDesigned.y, 1e-5f);
+}
+
+TEST_F(CameraTest, AWidePictureComesNearerAboutItsAnchor) {
+    const std::string lens = R"({"rotation": [20, 0, 0], "Camera": {"designAspect": 0.5625)";
+    const auto plain = Spawn<Camera>(lens + "}}");
+    const auto zooming = Spawn<Camera>(lens + R"(, "wideZoom": 0.5, "wideAnchor": 0.75}})");
+    const Vector3 point{2, 3, 10};
+
+    // A picture taller than wide shows just what it would without.
+    for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {800, 800}}) {
+        Screen::Resize(width, height);
+        EXPECT_LT(Vector3::Distance(zooming->WorldToViewportPoint(point), plain->WorldToViewportPoint(point)), 1e-5f);
+    }
+
+    // A 16:9 one comes 4/3 times nearer: the anchor stays, and all else moves away from it.
+    Screen::Resize(1280, 720);
+    const Vector2 anchor{0.5f, 0.75f};
+    const Vector2 shown = zooming->WorldToViewportPoint(point).XY();
+    const Vector2 full = plain->WorldToViewportPoint(point).XY();
+    EXPECT_LT(Vector2::Distance(shown - anchor, (full - anchor) * (4.0f / 3.0f)), 1e-4f);
+    const Vector3 onAnchor = plain->ViewportToWorldPoint(Vector3(anchor, 10));
+    EXPECT_LT(Vector2::Distance(zooming->WorldToViewportPoint(onAnchor).XY(), anchor), 1e-5f);
+    EXPECT_NEAR(zooming->HalfSizeAt(10).y * 4 / 3, plain->HalfSizeAt(10).y, 1e-4f);
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheEarliestOfHighestPriorityThatDrawsToTheScreen) {

@@ -61,14 +61,17 @@ TEST_F(UiLayout, MovingTheTransformMovesTheAnchoredPositionAndCopiesKeepIt) {
     EXPECT_EQ(copy->AnchoredPosition(), Vector2(15, 10));
 }
 
+// Also when a wide picture has come nearer about a point above its middle, which takes the view off the camera's axis.
 TEST_F(UiLayout, ACameraCanvasCoversItsCamerasView) {
+    Screen::Resize(1280, 720);
     Spawn(R"({"children": {
-        "Eye": {"Camera": {}, "position": [3, 2, 1], "rotation": [20, 40, 0]},
+        "Eye": {"Camera": {"wideZoom": 0.5, "wideAnchor": 0.9}, "position": [3, 2, 1], "rotation": [20, 40, 0]},
         "Screen": {"Canvas": {"mode": "Camera", "worldCamera": "#Eye", "planeDistance": 2}}
     }})");
     Step();
-    const Vector3 corner = Camera::Main()->WorldToViewportPoint(Named("Screen").WorldCorners()[2]);
-    EXPECT_THAT(corner, IsNear(Vector3(1, 1, 2)));
+    const auto corners = Named("Screen").WorldCorners();
+    EXPECT_THAT(Camera::Main()->WorldToViewportPoint(corners[0]), IsNear(Vector3(0, 0, 2)));
+    EXPECT_THAT(Camera::Main()->WorldToViewportPoint(corners[2]), IsNear(Vector3(1, 1, 2)));
 }
 
 TEST_F(UiLayout, ARowSharesItsLengthAndFollowsItsChildren) {

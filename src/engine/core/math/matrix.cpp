@@ -18,6 +18,19 @@ Matrix4x4 Matrix4x4::Perspective(float verticalDegrees, float aspect, float near
     return FromGlm(glm::perspectiveLH_NO(verticalDegrees * Math::Deg2Rad, aspect, nearPlane, farPlane));
 }
 
+Matrix4x4 Matrix4x4::Frustum(float left, float right, float bottom, float top, float nearPlane, float farPlane) {
+    // Written out, as the library's left-handed frustum turns an off-centre rectangle the wrong way.
+    Matrix4x4 result = Zero();
+    result.m00 = 2 * nearPlane / (right - left);
+    result.m02 = -(right + left) / (right - left);
+    result.m11 = 2 * nearPlane / (top - bottom);
+    result.m12 = -(top + bottom) / (top - bottom);
+    result.m22 = (farPlane + nearPlane) / (farPlane - nearPlane);
+    result.m23 = -2 * farPlane * nearPlane / (farPlane - nearPlane);
+    result.m32 = 1;
+    return result;
+}
+
 Matrix4x4 Matrix4x4::Orthographic(float left, float right, float bottom, float top, float nearPlane, float farPlane) {
     return FromGlm(glm::orthoLH_NO(left, right, bottom, top, nearPlane, farPlane));
 }

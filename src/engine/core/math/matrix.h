@@ -26,6 +26,8 @@ struct Matrix4x4 {
 
     /// Projections for a camera that looks along +z. Depth runs from -1 at the near plane to 1 at the far one.
     static Matrix4x4 Perspective(float verticalDegrees, float aspect, float nearPlane, float farPlane);
+    /// A perspective through the rectangle from (left, bottom) to (right, top) on the near plane.
+    static Matrix4x4 Frustum(float left, float right, float bottom, float top, float nearPlane, float farPlane);
     static Matrix4x4 Orthographic(float left, float right, float bottom, float top, float nearPlane, float farPlane);
 
     /// Throw `std::out_of_range` outside 0..3.
