@@ -5,6 +5,7 @@
 #include "engine/core/temporary_directory.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigid_body.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "game/shooter/batteries/battery_controller.h"
@@ -39,6 +40,15 @@ TEST_F(ShippedContent, EveryAssetLoads) {
     ASSERT_GT(paths.size(), 20u);
     for (const std::string& path : paths) {
         EXPECT_NO_THROW(AssetStore::Current().Load<Object>(path)) << path;
+    }
+}
+
+// Particles are drawn with the world, so under a canvas that covers the screen they would never show: what a
+// purchase throws out of its card must be built of the menu's own images.
+TEST_F(ShippedContent, TheUpgradeMenusHoldNoParticles) {
+    for (const char* path : {"menus/gun_upgrades", "menus/run_upgrades"}) {
+        const Ref<SceneObject> menu = AssetStore::Current().Load<SceneObject>(path);
+        EXPECT_THAT(menu->GetComponentsInChildren<ParticleSystem>(), testing::IsEmpty()) << path;
     }
 }
 
