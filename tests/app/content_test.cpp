@@ -6,6 +6,7 @@
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigid_body.h"
 #include "engine/render/mesh.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "game/shooter/batteries/battery_controller.h"
@@ -153,6 +154,13 @@ TEST_F(ShippedContent, TheRoadDeckEndsFlatWhereItsMeshEnds) {
     EXPECT_NEAR(farthest, halfLength, 1e-3f);
     EXPECT_NEAR(deck.CalculateBounds().Min().z, -halfLength, 1e-3f);
     EXPECT_NEAR(deck.CalculateBounds().Max().z, halfLength, 1e-3f);
+}
+
+TEST_F(ShippedContent, TheUpgradeMenusHoldNoParticles) {
+    for (const char* path : {"menus/gun_upgrades", "menus/run_upgrades"}) {
+        const Ref<SceneObject> menu = AssetStore::Current().Load<SceneObject>(path);
+        EXPECT_THAT(menu->GetComponentsInChildren<ParticleSystem>(), testing::IsEmpty()) << path;
+    }
 }
 
 }  // namespace

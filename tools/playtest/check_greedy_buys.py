@@ -24,13 +24,13 @@ def main():
 
     faults = []
     for line, upgrades, names in (
-        (1, first, ["Damage", "Fire Rate"]),
-        (2, second, ["Damage", "Fire Rate", "Income", "Range"]),
+        (1, first, ["Power", "Fire Rate"]),
+        (2, second, ["Power", "Fire Rate", "Income", "Range"]),
     ):
         levels = [upgrades.get(name, 0) for name in names]
         if min(levels) == 0:
             faults.append(f"level {line} started with {upgrades}: not every one of {names} was bought")
-    for pair in (("Damage", "Fire Rate"), ("Income", "Range")):
+    for pair in (("Power", "Fire Rate"), ("Income", "Range")):
         if abs(second[pair[0]] - second[pair[1]]) > 1:
             faults.append(f"the coins went unevenly over {pair}: {second}")
     if faults:
