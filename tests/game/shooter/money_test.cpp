@@ -19,6 +19,7 @@ using Farlisk::MoneyComponentData;
 using Farlisk::MoneyItem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 using ::testing::UnorderedElementsAre;
 
 /// Stands in for the default level end: input 0 is the runner reaching the end line.
@@ -112,6 +113,29 @@ TEST_F(MoneyTest, TheRunnerCollectsAPickupOnceForItsValueTimesTheIncome) {
     EXPECT_FLOAT_EQ(Coins(), 7);
     EXPECT_FLOAT_EQ(Game().LevelScore(), 7);
     EXPECT_THAT(Popups(), Contains("+2.5$"));
+}
+
+// A run of coins reads as one growing sum, each kind in its own popup; once the sum has gone, the next run starts anew.
+TEST_F(MoneyTest, AMergingPopupAddsUpTheAmountsOfItsKindWhileItShows) {
+    Assets().AddText("test/popup", R"({"MoneyItem": {"animator": ".", "text": "#Label", "startAnims": ["rise"],
+                                                      "mergeWhileShown": true},
+        "Animator": {"controller": {"states": {"rise": {"length": 0.5}}}}, "children": {"Label": {"Text": {}}}})");
+    PlayLevel("");
+    const auto coin = [this](float amount) {
+        Game().UpdateMoney(CharacterMoneyVisualizer::CollectedMoney, {}, amount, /*useMoney=*/true);
+    };
+    for (const float amount : {5.0f, 5.0f, 2.5f}) {
+        coin(amount);
+        RunFor(0.3f);
+    }
+    Game().UpdateMoney(CharacterMoneyVisualizer::FactoryPower, {}, 2, /*useMoney=*/false);
+    EXPECT_THAT(Popups(), UnorderedElementsAre("+12.5$", "+2")) << "Each amount plays the popup again from its start.";
+    EXPECT_FLOAT_EQ(Coins(), 12.5f);
+
+    RunFor(0.6f);
+    coin(3);
+    EXPECT_THAT(Popups(), Contains("+3$"));
+    EXPECT_THAT(Popups(), Not(Contains("+15.5$")));
 }
 
 // A collected pickup hides at once, so the bursts in its own tree must play on where it stood.

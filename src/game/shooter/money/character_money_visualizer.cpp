@@ -16,7 +16,18 @@ void MoneyItem::Describe(Fields<MoneyItem>& fields) {
     fields.Base<Pelgast::AnimatorReusable>()
         .Add("text", &MoneyItem::text)
         .Add("postFix", &MoneyItem::postFix)
-        .Add("prefix", &MoneyItem::prefix);
+        .Add("prefix", &MoneyItem::prefix)
+        .Add("mergeWhileShown", &MoneyItem::mergeWhileShown);
+}
+
+void MoneyItem::Show(float amount, bool useMoney) {
+    _amount = amount;
+    if (text) text->SetText(CharacterMoneyVisualizer::PopupText(prefix, postFix, amount, useMoney));
+}
+
+void MoneyItem::Add(float amount, bool useMoney) {
+    Show(_amount + amount, useMoney);
+    PlayAnim(startAnims);
 }
 
 void CharacterMoneyVisualizer::Describe(Fields<CharacterMoneyVisualizer>& fields) {
@@ -39,13 +50,16 @@ std::string CharacterMoneyVisualizer::PopupText(const std::string& prefix, const
 
 void CharacterMoneyVisualizer::PlayAnimation(int index, float amount, bool useMoney) {
     if (index < 0 || index >= static_cast<int>(effectRes.size())) return;
+    if (const auto shown = effectRes[index].CurrentItem().As<MoneyItem>(); shown && shown->mergeWhileShown) {
+        shown->Add(amount, useMoney);
+        return;
+    }
     const Ref<AReusableItem> spawned = effectRes[index].SpawnItem({}, GetTransform());
     if (!spawned) return;
     if (index < static_cast<int>(effectAnchors.size()) && effectAnchors[index]) {
         spawned->GetTransform().SetLocalPosition(effectAnchors[index]->LocalPosition());
     }
-    const auto item = spawned.As<MoneyItem>();
-    if (item && item->text) item->text->SetText(PopupText(item->prefix, item->postFix, amount, useMoney));
+    if (const auto item = spawned.As<MoneyItem>()) item->Show(amount, useMoney);
 }
 
 namespace {

@@ -17,9 +17,20 @@ class MoneyItem final : public Pelgast::AnimatorReusable {
 public:
     static void Describe(Fields<MoneyItem>& fields);
 
+    /// Shows `amount` in the text, and remembers it for `Add`.
+    void Show(float amount, bool useMoney);
+    /// Takes one more amount into the shown one and plays the popup again from its start.
+    void Add(float amount, bool useMoney);
+
     Ref<UI::Text> text;
     std::string postFix = "$";
     std::string prefix = "+";
+    /// While it shows, the next amount of its kind adds to its figure instead of raising a popup of its own, so that a
+    /// run of coins reads as one growing sum rather than a pile of texts.
+    bool mergeWhileShown = false;
+
+private:
+    float _amount = 0;
 };
 
 /// Shows money popups over the player: kind 0 for collected money, kind 1 for factory power.
