@@ -9,10 +9,13 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
+#include "game/end_sequence/end_sequence_data.h"
+#include "game/end_sequence/runner_end_sequence_component.h"
 #include "game/shooter/batteries/battery_controller.h"
 #include "game/shooter/factory/battery_factory.h"
 #include "game/shooter/factory/battery_factory_gate.h"
 #include "game/shooter/factory/factory_cable.h"
+#include "game/shooter/level_end/end_piece_spawner_component.h"
 #include "level/model/level.h"
 #include "support/near.h"
 
@@ -34,6 +37,25 @@ Rect OnScreen(const SceneObject& menu, std::string_view path) {
     const Vector2 min = canvas->LocalToScreen(element, area.Min());
     const Vector2 max = canvas->LocalToScreen(element, area.Max());
     return {min, max - min};
+}
+
+/// What a walls piece asks of the gun: the hit points of one wall of each row it builds, over the road they take up.
+float HitPointsPerMetre(const Core::Piece& piece) {
+    for (const Core::LevelComponentData& each : piece.Components().Values()) {
+        const auto walls = each.GetObject<Runner::RunnerEndSequenceComponentData>();
+        if (!walls) continue;
+        const std::vector<Runner::EndSequenceData::LineData>& lines = walls->SequenceData()->lines;
+        const std::size_t rows = walls->winSequenceLineIndex == -1
+                                     ? lines.size()
+                                     : std::min(lines.size(), static_cast<std::size_t>(walls->winSequenceLineIndex));
+        float hitPoints = 0, road = 0;
+        for (std::size_t row = 0; row < rows; ++row) {
+            hitPoints += lines[row].amount;
+            road += lines[row].forwardDistance;
+        }
+        return hitPoints / road;
+    }
+    return 0;
 }
 
 TEST_F(ShippedContent, EveryAssetLoads) {
@@ -154,6 +176,25 @@ TEST_F(ShippedContent, TheRoadDeckEndsFlatWhereItsMeshEnds) {
     EXPECT_NEAR(farthest, halfLength, 1e-3f);
     EXPECT_NEAR(deck.CalculateBounds().Min().z, -halfLength, 1e-3f);
     EXPECT_NEAR(deck.CalculateBounds().Max().z, halfLength, 1e-3f);
+}
+
+// A walls family opens on two pieces that a gun bought up over a level or two gets through, and each rising piece
+// after them asks at least what the piece before it asked. An opening piece sturdier than the rungs that follow holds
+// every run back until the gun has outgrown the first part of the climb.
+TEST_F(ShippedContent, EachWallsFamilyClimbsFromItsOpeningPieces) {
+    constexpr std::size_t OpeningPieces = 2;
+    const auto data = AssetStore::Current().Load<Shooter::EndPieceSpawnerData>("level_end/pieces");
+    for (const auto* family : {&data->classicPieces, &data->longClassicPieces}) {
+        ASSERT_GT(family->size(), OpeningPieces + 1);
+        float opening = 0;
+        for (std::size_t i = 0; i < OpeningPieces; ++i) opening = std::max(opening, HitPointsPerMetre(*(*family)[i]));
+        float previous = opening;
+        for (std::size_t i = OpeningPieces; i < family->size(); ++i) {
+            const float asked = HitPointsPerMetre(*(*family)[i]);
+            EXPECT_GE(asked, previous) << (*family)[i]->Path();
+            previous = asked;
+        }
+    }
 }
 
 TEST_F(ShippedContent, TheUpgradeMenusHoldNoParticles) {
