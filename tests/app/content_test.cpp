@@ -5,10 +5,14 @@
 #include "engine/core/temporary_directory.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
+#include "game/runner/runner_controller.h"
 #include "game/shooter/batteries/battery_controller.h"
 #include "game/shooter/factory/battery_factory.h"
 #include "game/shooter/factory/battery_factory_gate.h"
@@ -34,6 +38,24 @@ Rect OnScreen(const SceneObject& menu, std::string_view path) {
     const Vector2 min = canvas->LocalToScreen(element, area.Min());
     const Vector2 max = canvas->LocalToScreen(element, area.Max());
     return {min, max - min};
+}
+
+/// The pixels that a camera shows the bounds of every renderer at and below some objects in: the box round them all.
+Rect OnScreen(const Camera& camera, std::initializer_list<std::reference_wrapper<const Transform>> parts) {
+    Vector2 low = Vector2::One() * std::numeric_limits<float>::infinity(), high = -low;
+    for (const Transform& part : parts) {
+        for (const Ref<Renderer>& renderer : part.GetSceneObject().GetComponentsInChildren<Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const Vector2 pixel =
+                    camera.WorldToScreenPoint(bounds.center + Vector3::Scale(bounds.extents, side)).XY();
+                low = Vector2::Min(low, pixel);
+                high = Vector2::Max(high, pixel);
+            }
+        }
+    }
+    return Rect::FromMinMax(low, high);
 }
 
 TEST_F(ShippedContent, EveryAssetLoads) {
@@ -160,6 +182,31 @@ TEST_F(ShippedContent, TheUpgradeMenusHoldNoParticles) {
     for (const char* path : {"menus/gun_upgrades", "menus/run_upgrades"}) {
         const Ref<SceneObject> menu = AssetStore::Current().Load<SceneObject>(path);
         EXPECT_THAT(menu->GetComponentsInChildren<ParticleSystem>(), testing::IsEmpty()) << path;
+    }
+}
+
+// Before a run the gun's upgrade cards wait at the foot of the screen while the runner stands ready above them: at
+// every shape of phone and window, the whole runner and his gun stay clear of the cards.
+TEST_F(ShippedContent, TheGunsUpgradeCardsLeaveTheWaitingRunnerClear) {
+    runtime.Start();
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, {540, 1260}, {720, 960}, {960, 960}, {1200, 960}, {1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        for (int frame = 0; frame < 30; ++frame) runtime.Step(1.0f / 60);
+
+        const Ref<SceneObject> menu = Scene::FindObject("GunUpgrades");
+        const Ref<Runner::RunnerController> runner = Scene::FindComponent<Runner::RunnerController>();
+        ASSERT_TRUE(menu && runner);
+        Transform& body = runner->GetTransform();
+        const Rect figure = OnScreen(*Camera::Main(), {*body.Find("Model"), *body.Find("Gun")});
+        for (const char* card : {"Cards/Damage", "Cards/Rate"}) {
+            const Rect shown = OnScreen(*menu, card);
+            EXPECT_FALSE(shown.Overlaps(figure)) << fmt::format("{}: {}, the runner: {}", card, shown, figure);
+            EXPECT_GE(shown.XMin(), 0);
+            EXPECT_LE(shown.XMax(), static_cast<float>(width));
+            EXPECT_GE(shown.YMin(), 0);
+        }
     }
 }
 
