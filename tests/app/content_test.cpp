@@ -178,11 +178,21 @@ TEST_F(ShippedContent, TheRoadDeckEndsFlatWhereItsMeshEnds) {
     EXPECT_NEAR(deck.CalculateBounds().Max().z, halfLength, 1e-3f);
 }
 
-TEST_F(ShippedContent, TheUpgradeMenusHoldNoParticles) {
-    for (const char* path : {"menus/gun_upgrades", "menus/run_upgrades"}) {
-        const Ref<SceneObject> menu = AssetStore::Current().Load<SceneObject>(path);
-        EXPECT_THAT(menu->GetComponentsInChildren<ParticleSystem>(), testing::IsEmpty()) << path;
+// Particles draw with the world, so under a screen canvas they never show: what bursts over a menu is built of images.
+TEST_F(ShippedContent, NoScreenCanvasHoldsParticles) {
+    int canvases = 0;
+    for (const std::string& path : AssetStore::Current().AllPaths()) {
+        const Ref<SceneObject> object = AssetStore::Current().TryLoad<SceneObject>(path);
+        if (!object) continue;
+        for (const Ref<UI::Canvas>& canvas : object->GetComponentsInChildren<UI::Canvas>(Search::IncludeInactive)) {
+            if (canvas->mode == UI::Canvas::Mode::World) continue;
+            ++canvases;
+            EXPECT_THAT(canvas->GetSceneObject().GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive),
+                        testing::IsEmpty())
+                << path;
+        }
     }
+    EXPECT_GT(canvases, 10);
 }
 
 // Before a run the gun's upgrade cards wait at the foot of the screen while the runner stands ready above them: at
