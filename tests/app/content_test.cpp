@@ -17,6 +17,7 @@
 #include "game/shooter/factory/battery_factory.h"
 #include "game/shooter/factory/battery_factory_gate.h"
 #include "game/shooter/factory/factory_cable.h"
+#include "game/shooter/money/character_money_visualizer.h"
 #include "level/model/level.h"
 #include "support/near.h"
 
@@ -216,6 +217,30 @@ TEST_F(ShippedContent, TheGunsUpgradeCardsLeaveTheWaitingRunnerClear) {
             EXPECT_GE(shown.XMin(), 0);
             EXPECT_LE(shown.XMax(), static_cast<float>(width));
             EXPECT_GE(shown.YMin(), 0);
+        }
+    }
+}
+
+// The runner's pop-ups rise over him wherever he runs, the road's edges too: they show whole, a long figure included.
+TEST_F(ShippedContent, TheRunnersPopupsShowWholeAtTheScreensEdges) {
+    Screen::Resize(540, 960);
+    AssetStore::Current().AddText("test/camera", R"({"tag": "MainCamera", "Camera": {"fieldOfView": 52}})");
+    const Camera& camera = *Instantiate(*AssetStore::Current().Load<SceneObject>("test/camera")).GetComponent<Camera>();
+    const auto& popups = *AssetStore::Current().Load<Farlisk::CharacterMoneyVisualizer>("runner/popups");
+    ASSERT_EQ(popups.effectRes.size(), 2u);
+    for (const ReusableReference& kind : popups.effectRes) {
+        for (const float side : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("{} {}", kind.ReferenceItem()->GetSceneObject().Name(), side));
+            const Vector3 edge(side * camera.HalfSizeAt(10).x, 0, 10);
+            const auto popup = Instantiate(kind.ReferenceItem(), Placement{.position = edge}).As<Farlisk::MoneyItem>();
+            ASSERT_TRUE(popup);
+            popup->Play();
+            popup->Show(88888, /*useMoney=*/false);
+            for (int frame = 0; frame < 12; ++frame) runtime.Step(1.0f / 60);
+            const Rect shown = OnScreen(popup->GetSceneObject(), "Pop");
+            EXPECT_GE(shown.XMin(), 0) << fmt::format("{}", shown);
+            EXPECT_LE(shown.XMax(), 540) << fmt::format("{}", shown);
+            Destroy(popup->GetSceneObject());
         }
     }
 }
