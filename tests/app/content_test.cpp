@@ -245,5 +245,16 @@ TEST_F(ShippedContent, TheRunnersPopupsShowWholeAtTheScreensEdges) {
     }
 }
 
+// Each tick of factory power adds its points to the bar, 100 of which fill it, and to the figure of the power pop-up.
+TEST_F(ShippedContent, ThePowerPopupReadsNoMoreThanAFullBar) {
+    auto& popup = *Instantiate(AssetStore::Current().Load<Farlisk::MoneyItem>("runner/power_popup"));
+    popup.Play();
+    popup.Show(5, /*useMoney=*/false);
+    for (int tick = 0; tick < 18; ++tick) popup.Add(5, /*useMoney=*/false);
+    EXPECT_EQ(popup.text->GetText(), "+95");
+    for (int tick = 0; tick < 6; ++tick) popup.Add(5, /*useMoney=*/false);
+    EXPECT_EQ(popup.text->GetText(), "+100");
+}
+
 }  // namespace
 }  // namespace Korvel::App

@@ -331,6 +331,7 @@ TEST_F(FactoryTest, ThePointerReadsBackItsValueAndEachBandsMarkerSitsWhereTheBan
     EXPECT_EQ(menu->GetTransform().Find("Arrow/Pointer")->GetComponent<UI::Text>()->GetText(), "%37.5");
     menu->FillPercentage(2);
     EXPECT_FLOAT_EQ(arrow.Percentage(), 1);
+    EXPECT_EQ(menu->GetTransform().Find("Arrow/Pointer")->GetComponent<UI::Text>()->GetText(), "%100.0");
 
     const std::vector<Ref<BatteryFactoryMenuMoneySprite>> markers =
         menu->GetSceneObject().GetComponentsInChildren<BatteryFactoryMenuMoneySprite>();
