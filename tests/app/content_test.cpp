@@ -256,5 +256,34 @@ TEST_F(ShippedContent, ThePowerPopupReadsNoMoreThanAFullBar) {
     EXPECT_EQ(popup.text->GetText(), "+100");
 }
 
+// A gate's figure is what the player chooses by. Its hit effects burst over its glass, where they read, and under the
+// figure, seen from wherever the runner's camera stands on the way to the gate.
+TEST_F(ShippedContent, AGatesHitEffectsDrawOverItsGlassAndUnderItsFigure) {
+    Transform& gate = Instantiate(*AssetStore::Current().Load<SceneObject>("gates/gate")).GetTransform();
+    // See-through things are drawn by their order, then from far to near: the lower key is drawn first.
+    const auto key = [](int order, Vector3 eye, Vector3 at) { return std::pair(order, -Vector3::Distance(eye, at)); };
+    const Renderer& glass = *gate.Find("Glass")->GetComponent<Renderer>();
+    for (const float side : {-2.9f, 0.0f, 2.9f}) {
+        for (const float ahead : {3.0f, 12.0f, 40.0f}) {
+            const Vector3 eye(side, 8, -ahead - 9);  // The camera's place behind and above the runner.
+            for (const char* effect : {"Sparks", "Glint"}) {
+                SCOPED_TRACE(fmt::format("{} seen from {}", effect, eye));
+                const Renderer& burst = *gate.Find(effect)->GetComponent<ParticleSystem>();
+                // The sparks fall as they fly.
+                for (const float fall : {0.0f, 0.3f}) {
+                    const auto drawn =
+                        key(burst.sortingOrder, eye, burst.GetTransform().Position() - Vector3(0, fall, 0));
+                    EXPECT_LT(key(glass.sortingOrder, eye, glass.WorldBounds().center), drawn);
+                    for (const char* figure : {"Power", "Value"}) {
+                        const Transform& text = *gate.Find(figure);
+                        EXPECT_LT(drawn, key(text.GetComponent<UI::Text>()->sortingOrder, eye, text.Position()))
+                            << figure;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Korvel::App
