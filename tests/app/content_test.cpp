@@ -5,17 +5,22 @@
 #include "engine/core/temporary_directory.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "game/end_sequence/end_sequence_data.h"
 #include "game/end_sequence/runner_end_sequence_component.h"
+#include "game/runner/runner_controller.h"
 #include "game/shooter/batteries/battery_controller.h"
 #include "game/shooter/factory/battery_factory.h"
 #include "game/shooter/factory/battery_factory_gate.h"
 #include "game/shooter/factory/factory_cable.h"
 #include "game/shooter/level_end/end_piece_spawner_component.h"
+#include "game/shooter/money/character_money_visualizer.h"
 #include "level/model/level.h"
 #include "support/near.h"
 
@@ -56,6 +61,24 @@ float HitPointsPerMetre(const Core::Piece& piece) {
         return hitPoints / road;
     }
     return 0;
+}
+
+/// The pixels that a camera shows the bounds of every renderer at and below some objects in: the box round them all.
+Rect OnScreen(const Camera& camera, std::initializer_list<std::reference_wrapper<const Transform>> parts) {
+    Vector2 low = Vector2::One() * std::numeric_limits<float>::infinity(), high = -low;
+    for (const Transform& part : parts) {
+        for (const Ref<Renderer>& renderer : part.GetSceneObject().GetComponentsInChildren<Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const Vector2 pixel =
+                    camera.WorldToScreenPoint(bounds.center + Vector3::Scale(bounds.extents, side)).XY();
+                low = Vector2::Min(low, pixel);
+                high = Vector2::Max(high, pixel);
+            }
+        }
+    }
+    return Rect::FromMinMax(low, high);
 }
 
 TEST_F(ShippedContent, EveryAssetLoads) {
@@ -197,10 +220,109 @@ TEST_F(ShippedContent, EachWallsFamilyClimbsFromItsOpeningPieces) {
     }
 }
 
-TEST_F(ShippedContent, TheUpgradeMenusHoldNoParticles) {
-    for (const char* path : {"menus/gun_upgrades", "menus/run_upgrades"}) {
-        const Ref<SceneObject> menu = AssetStore::Current().Load<SceneObject>(path);
-        EXPECT_THAT(menu->GetComponentsInChildren<ParticleSystem>(), testing::IsEmpty()) << path;
+// Particles draw with the world, so under a screen canvas they never show: what bursts over a menu is built of images.
+TEST_F(ShippedContent, NoScreenCanvasHoldsParticles) {
+    int canvases = 0;
+    for (const std::string& path : AssetStore::Current().AllPaths()) {
+        const Ref<SceneObject> object = AssetStore::Current().TryLoad<SceneObject>(path);
+        if (!object) continue;
+        for (const Ref<UI::Canvas>& canvas : object->GetComponentsInChildren<UI::Canvas>(Search::IncludeInactive)) {
+            if (canvas->mode == UI::Canvas::Mode::World) continue;
+            ++canvases;
+            EXPECT_THAT(canvas->GetSceneObject().GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive),
+                        testing::IsEmpty())
+                << path;
+        }
+    }
+    EXPECT_GT(canvases, 10);
+}
+
+// Before a run the gun's upgrade cards wait at the foot of the screen while the runner stands ready above them: at
+// every shape of phone and window, the whole runner and his gun stay clear of the cards.
+TEST_F(ShippedContent, TheGunsUpgradeCardsLeaveTheWaitingRunnerClear) {
+    runtime.Start();
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, {540, 1260}, {720, 960}, {960, 960}, {1200, 960}, {1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        for (int frame = 0; frame < 30; ++frame) runtime.Step(1.0f / 60);
+
+        const Ref<SceneObject> menu = Scene::FindObject("GunUpgrades");
+        const Ref<Runner::RunnerController> runner = Scene::FindComponent<Runner::RunnerController>();
+        ASSERT_TRUE(menu && runner);
+        Transform& body = runner->GetTransform();
+        const Rect figure = OnScreen(*Camera::Main(), {*body.Find("Model"), *body.Find("Gun")});
+        for (const char* card : {"Cards/Damage", "Cards/Rate"}) {
+            const Rect shown = OnScreen(*menu, card);
+            EXPECT_FALSE(shown.Overlaps(figure)) << fmt::format("{}: {}, the runner: {}", card, shown, figure);
+            EXPECT_GE(shown.XMin(), 0);
+            EXPECT_LE(shown.XMax(), static_cast<float>(width));
+            EXPECT_GE(shown.YMin(), 0);
+        }
+    }
+}
+
+// The runner's pop-ups rise over him wherever he runs, the road's edges too: they show whole, a long figure included.
+TEST_F(ShippedContent, TheRunnersPopupsShowWholeAtTheScreensEdges) {
+    Screen::Resize(540, 960);
+    AssetStore::Current().AddText("test/camera", R"({"tag": "MainCamera", "Camera": {"fieldOfView": 52}})");
+    const Camera& camera = *Instantiate(*AssetStore::Current().Load<SceneObject>("test/camera")).GetComponent<Camera>();
+    const auto& popups = *AssetStore::Current().Load<Farlisk::CharacterMoneyVisualizer>("runner/popups");
+    ASSERT_EQ(popups.effectRes.size(), 2u);
+    for (const ReusableReference& kind : popups.effectRes) {
+        for (const float side : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("{} {}", kind.ReferenceItem()->GetSceneObject().Name(), side));
+            const Vector3 edge(side * camera.HalfSizeAt(10).x, 0, 10);
+            const auto popup = Instantiate(kind.ReferenceItem(), Placement{.position = edge}).As<Farlisk::MoneyItem>();
+            ASSERT_TRUE(popup);
+            popup->Play();
+            popup->Show(88888, /*useMoney=*/false);
+            for (int frame = 0; frame < 12; ++frame) runtime.Step(1.0f / 60);
+            const Rect shown = OnScreen(popup->GetSceneObject(), "Pop");
+            EXPECT_GE(shown.XMin(), 0) << fmt::format("{}", shown);
+            EXPECT_LE(shown.XMax(), 540) << fmt::format("{}", shown);
+            Destroy(popup->GetSceneObject());
+        }
+    }
+}
+
+// Each tick of factory power adds its points to the bar, 100 of which fill it, and to the figure of the power pop-up.
+TEST_F(ShippedContent, ThePowerPopupReadsNoMoreThanAFullBar) {
+    auto& popup = *Instantiate(AssetStore::Current().Load<Farlisk::MoneyItem>("runner/power_popup"));
+    popup.Play();
+    popup.Show(5, /*useMoney=*/false);
+    for (int tick = 0; tick < 18; ++tick) popup.Add(5, /*useMoney=*/false);
+    EXPECT_EQ(popup.text->GetText(), "+95");
+    for (int tick = 0; tick < 6; ++tick) popup.Add(5, /*useMoney=*/false);
+    EXPECT_EQ(popup.text->GetText(), "+100");
+}
+
+// A gate's figure is what the player chooses by. Its hit effects burst over its glass, where they read, and under the
+// figure, seen from wherever the runner's camera stands on the way to the gate.
+TEST_F(ShippedContent, AGatesHitEffectsDrawOverItsGlassAndUnderItsFigure) {
+    Transform& gate = Instantiate(*AssetStore::Current().Load<SceneObject>("gates/gate")).GetTransform();
+    // See-through things are drawn by their order, then from far to near: the lower key is drawn first.
+    const auto key = [](int order, Vector3 eye, Vector3 at) { return std::pair(order, -Vector3::Distance(eye, at)); };
+    const Renderer& glass = *gate.Find("Glass")->GetComponent<Renderer>();
+    for (const float side : {-2.9f, 0.0f, 2.9f}) {
+        for (const float ahead : {3.0f, 12.0f, 40.0f}) {
+            const Vector3 eye(side, 8, -ahead - 9);  // The camera's place behind and above the runner.
+            for (const char* effect : {"Sparks", "Glint"}) {
+                SCOPED_TRACE(fmt::format("{} seen from {}", effect, eye));
+                const Renderer& burst = *gate.Find(effect)->GetComponent<ParticleSystem>();
+                // The sparks fall as they fly.
+                for (const float fall : {0.0f, 0.3f}) {
+                    const auto drawn =
+                        key(burst.sortingOrder, eye, burst.GetTransform().Position() - Vector3(0, fall, 0));
+                    EXPECT_LT(key(glass.sortingOrder, eye, glass.WorldBounds().center), drawn);
+                    for (const char* figure : {"Power", "Value"}) {
+                        const Transform& text = *gate.Find(figure);
+                        EXPECT_LT(drawn, key(text.GetComponent<UI::Text>()->sortingOrder, eye, text.Position()))
+                            << figure;
+                    }
+                }
+            }
+        }
     }
 }
 

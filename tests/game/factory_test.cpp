@@ -1,7 +1,7 @@
-#include "engine/render/particles/particle_system.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "foundation/reuse/a_reusable_item.h"
 #include "game/shooter/batteries/battery_component.h"
 #include "game/shooter/factory/battery_factory.h"
 #include "game/shooter/factory/battery_factory_gate.h"
@@ -57,7 +57,9 @@ protected:
         Assets().AddText("factory/menu", R"({
             "BatteryFactoryMenu": {"_damageIndicator": "#Warning", "_speedbarFg": "#Bar", "_hurtParticle": "#Hurt"},
             "children": {"Warning": {"DamageIndicator": {"_damageIndicator": "#Sign"}, "children": {"Sign": {}}},
-                         "Bar": {"Image": {}}, "Hurt": {"ParticleSystem": {"loop": true}}}})");
+                         "Bar": {"Image": {}},
+                         "Hurt": {"ClipPlayer": {}, "AnimationReusable": {"animation": ".", "loopClip": "factory/crackle"}}}})");
+        Assets().AddText("factory/crackle", R"({"type": "AnimationClip", "length": 0.2, "loop": true, "tracks": {}})");
         Assets().AddText("factory/tally", R"({
             "FactoryTally": {"_counterAmount": "#Count", "_cardTitle": "#Title", "_cardAmount": "#Amount",
                              "_cardReason": "#Reason", "showSeconds": 2},
@@ -125,8 +127,8 @@ protected:
         return Factory().Tally()->GetTransform().Find(name)->GetComponent<UI::Text>()->GetText();
     }
     void LeaveFactory() { Factory().OnTriggerEnded(*Runner().GetTransform().Find("Body")->GetComponent<Collider>()); }
-    bool Sparks() const {
-        return Factory().Menu()->GetTransform().Find("Hurt")->GetComponent<ParticleSystem>()->IsPlaying();
+    AReusableItem& Sparks() const {
+        return *Factory().Menu()->GetTransform().Find("Hurt")->GetComponent<AReusableItem>();
     }
 
     BatteryFactoryGate& Gate() const { return *Placed<BatteryFactoryGateComponentData>().Gate; }
@@ -239,15 +241,19 @@ TEST_F(FactoryTest, CablesWithinTheBatterysLevelProduceAndTheOthersSparkAsShortc
     PutLaser({9, 1.5f, 24});
     Step(1, 0.021f);
     EXPECT_TRUE(Warned());
-    EXPECT_FALSE(Sparks());
+    EXPECT_FALSE(Sparks().IsActive());
     Step(1, 0.021f);
-    EXPECT_TRUE(Sparks());
+    EXPECT_TRUE(Sparks().IsActive());
     EXPECT_FALSE(Cable(3).isPlayerInCable);
+    const int sparking = Sparks().RunId();
+    Step(3, 0.021f);
+    EXPECT_EQ(Sparks().RunId(), sparking) << "Sparks that show go on, and don't start over.";
 
     PutLaser({6, 1.5f, 24});
     Step(1, 0.021f);
     EXPECT_TRUE(Cable(2).isPlayerInCable);
     EXPECT_FALSE(Warned());
+    EXPECT_FALSE(Sparks().IsActive());
 }
 
 TEST_F(FactoryTest, ACableTicksOnItsBandsSlowerClockAndTheBarDrainsWhileNoCableProduces) {
@@ -325,6 +331,7 @@ TEST_F(FactoryTest, ThePointerReadsBackItsValueAndEachBandsMarkerSitsWhereTheBan
     EXPECT_EQ(menu->GetTransform().Find("Arrow/Pointer")->GetComponent<UI::Text>()->GetText(), "%37.5");
     menu->FillPercentage(2);
     EXPECT_FLOAT_EQ(arrow.Percentage(), 1);
+    EXPECT_EQ(menu->GetTransform().Find("Arrow/Pointer")->GetComponent<UI::Text>()->GetText(), "%100.0");
 
     const std::vector<Ref<BatteryFactoryMenuMoneySprite>> markers =
         menu->GetSceneObject().GetComponentsInChildren<BatteryFactoryMenuMoneySprite>();

@@ -1,5 +1,6 @@
 #include "frame/overlays/register_types.h"
 
+#include "frame/overlays/canvas_keep_on_screen.h"
 #include "frame/overlays/health_bars.h"
 #include "frame/overlays/off_screen_indicator_canvas.h"
 #include "frame/overlays/world_popup_canvas.h"
@@ -12,7 +13,8 @@ void RegisterOverlayTypes(TypeRegistry& types) {
         .Add<OffScreenIndicatorCanvas>("OffScreenIndicatorCanvas")
         .Add<WorldPopupCanvas>("WorldPopupCanvas")
         .Add<CanvasCameraSetter>("CanvasCameraSetter")
-        .Add<CanvasLookAtCamera>("CanvasLookAtCamera");
+        .Add<CanvasLookAtCamera>("CanvasLookAtCamera")
+        .Add<CanvasKeepOnScreen>("CanvasKeepOnScreen");
 }
 
 }  // namespace Korvel::UI

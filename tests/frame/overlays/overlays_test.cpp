@@ -1,6 +1,10 @@
+#include "engine/core/math/formatters.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "frame/overlays/canvas_keep_on_screen.h"
 #include "frame/overlays/health_bars.h"
 #include "frame/overlays/off_screen_indicator_canvas.h"
 #include "frame/overlays/world_popup_canvas.h"
@@ -150,6 +154,44 @@ TEST_F(OverlaysTest, APopupWithoutACloseAnimationIsPooledAtTheNextLateUpdate) {
         EXPECT_FALSE(popup->GetSceneObject().IsActiveSelf()) << item;
         reference.Open(*player, target->GetTransform());
         EXPECT_EQ(reference.Instance(), popup) << "taken from the pool again";
+    }
+}
+
+// A pop-up over something at the screen's edge slides in as far as it must to show whole, and back once it fits.
+TEST_F(OverlaysTest, AWorldCanvasAtTheScreensEdgeSlidesJustIntoViewAndBackOnceItFits) {
+    const auto owner = Spawn(R"({"position": [0, 0, 10], "rotation": [0, 30, 0]})");
+    const auto popup = Spawn<CanvasKeepOnScreen>(R"({"scale": 0.01, "Canvas": {"mode": "World"},
+        "RectTransform": {"size": [40, 20]}, "CanvasLookAtCamera": {},
+        "children": {"Pop": {"RectTransform": {"size": [200, 60]}, "Image": {}}},
+        "CanvasKeepOnScreen": {"content": "#Pop", "margin": 8}})",
+                                                 {.parent = owner->GetTransform()});
+    const Vector2 screen = Screen::Size();
+    const auto shown = [&] {
+        const Transform& pop = *popup->GetTransform().Find("Pop");
+        const Rect rect = pop.GetComponent<RectTransform>()->GetRect();
+        const Ref<Canvas> canvas = Canvas::Above(*popup);
+        return Rect::FromMinMax(canvas->LocalToScreen(pop, rect.Min()), canvas->LocalToScreen(pop, rect.Max()));
+    };
+
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        const Vector3 edge(side * camera->HalfSizeAt(10).x, camera->HalfSizeAt(10).y - 0.1f, 10);
+        popup->GetTransform().SetPosition(edge);
+        const Vector3 placed = popup->GetTransform().LocalPosition();
+        Step();
+        const Rect rect = shown();
+        EXPECT_NEAR(side < 0 ? rect.XMin() : screen.x - rect.XMax(), 8, 0.5f) << fmt::format("{}", rect);
+        EXPECT_NEAR(screen.y - rect.YMax(), 8, 0.5f) << fmt::format("{}", rect);
+
+        popup->GetTransform().SetPosition({0, 0, 10});
+        Step();
+        EXPECT_TRUE(Vector3::Approximately(popup->GetTransform().Position(), {0, 0, 10})) << "Placed anew, it stays.";
+        popup->GetTransform().SetLocalPosition(placed);
+        Step();
+        camera->GetTransform().SetPosition(edge - Vector3(0, 0, 10));
+        Step();
+        EXPECT_TRUE(Vector3::Approximately(popup->GetTransform().LocalPosition(), placed)) << "Back where it was put.";
+        camera->GetTransform().SetPosition({});
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/animator/animator.h"
 #include "engine/core/text_format.h"
-#include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "foundation/reuse/a_reusable_item.h"
 #include "level/player/level_player.h"
 
 namespace Korvel::Shooter {
@@ -111,11 +111,11 @@ void BatteryFactoryMenu::SetBarSprites(std::span<const MoneyPercentageData> mone
 }
 
 void BatteryFactoryMenu::PlayHurtParticle() {
-    if (_hurtParticle && !_hurtParticle->IsPlaying()) _hurtParticle->Play();
+    if (_hurtParticle && !_hurtParticle->IsActive()) _hurtParticle->Play();
 }
 
 void BatteryFactoryMenu::StopHurtParticle() {
-    if (_hurtParticle && _hurtParticle->IsPlaying()) _hurtParticle->Stop();
+    if (_hurtParticle && _hurtParticle->IsActive()) _hurtParticle->Stop();
 }
 
 }  // namespace Korvel::Shooter

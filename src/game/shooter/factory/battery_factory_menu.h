@@ -8,8 +8,8 @@
 #include "game/shooter/factory/factory_power_data.h"
 
 namespace Korvel {
+class AReusableItem;
 class Animator;
-class ParticleSystem;
 }  // namespace Korvel
 
 namespace Korvel::UI {
@@ -84,6 +84,7 @@ public:
     void AddPercentage(float percentage) { FillPercentage(_currentPercentage + percentage); }
     /// Puts a marker where each band begins on the bar.
     void SetBarSprites(std::span<const MoneyPercentageData> moneyPercentageDatas);
+    /// Starts the warning's sparks unless they are still showing, and stops them while they are.
     void PlayHurtParticle();
     void StopHurtParticle();
 
@@ -100,7 +101,9 @@ public:
     Ref<UI::RectTransform> spriteYAnchor;
 
 private:
-    Ref<ParticleSystem> _hurtParticle;
+    /// The warning's sparks: an effect of the display's own images, since particles draw with the world and not over
+    /// a screen canvas.
+    Ref<AReusableItem> _hurtParticle;
     Ref<ArrowPercentage> _arrowPercentage;
     Ref<UI::Image> _speedbarBg;
     Ref<UI::Image> _speedbarFg;

@@ -17,12 +17,13 @@ void MoneyItem::Describe(Fields<MoneyItem>& fields) {
         .Add("text", &MoneyItem::text)
         .Add("postFix", &MoneyItem::postFix)
         .Add("prefix", &MoneyItem::prefix)
-        .Add("mergeWhileShown", &MoneyItem::mergeWhileShown);
+        .Add("mergeWhileShown", &MoneyItem::mergeWhileShown)
+        .Add("maxShown", &MoneyItem::maxShown);
 }
 
 void MoneyItem::Show(float amount, bool useMoney) {
-    _amount = amount;
-    if (text) text->SetText(CharacterMoneyVisualizer::PopupText(prefix, postFix, amount, useMoney));
+    _amount = maxShown > 0 ? std::min(amount, maxShown) : amount;
+    if (text) text->SetText(CharacterMoneyVisualizer::PopupText(prefix, postFix, _amount, useMoney));
 }
 
 void MoneyItem::Add(float amount, bool useMoney) {

@@ -17,7 +17,7 @@ class MoneyItem final : public Pelgast::AnimatorReusable {
 public:
     static void Describe(Fields<MoneyItem>& fields);
 
-    /// Shows `amount` in the text, and remembers it for `Add`.
+    /// Shows `amount`, or `maxShown` where that is less, in the text, and remembers it for `Add`.
     void Show(float amount, bool useMoney);
     /// Takes one more amount into the shown one and plays the popup again from its start.
     void Add(float amount, bool useMoney);
@@ -28,6 +28,9 @@ public:
     /// While it shows, the next amount of its kind adds to its figure instead of raising a popup of its own, so that a
     /// run of coins reads as one growing sum rather than a pile of texts.
     bool mergeWhileShown = false;
+    /// The most its figure reads, however much is added to it; none at 0. A figure of what fills a bar stops at the
+    /// bar's whole, so that it never reads as more than full.
+    float maxShown = 0;
 
 private:
     float _amount = 0;
