@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/runtime.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/math/formatters.h"
@@ -157,7 +159,10 @@ TEST_F(ShippedContent, TheFactoryGateGivesLevelOneForNoBattery) {
     Destroy(gate);
 }
 
-TEST_F(ShippedContent, TheFactoryThrowsItsMoneyWhereTheRunnerStillGathersIt) {
+// The runner leaves the factory, its camera and its display at the end of the volume. The runner's camera then needs
+// some road to come down from the factory's height before the end piece's first rows show: with less, the end's
+// walls were framed from the factory's high camera, behind its display.
+TEST_F(ShippedContent, TheFactoryThrowsItsMoneyWhereTheRunnerStillGathersItAndEndsBeforeTheLevelsEnd) {
     SceneObject& hall = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/factory"));
     float cablesEnd = -std::numeric_limits<float>::infinity();
     for (const Ref<Shooter::FactoryCable>& lane : hall.GetComponentsInChildren<Shooter::FactoryCable>()) {
@@ -171,13 +176,22 @@ TEST_F(ShippedContent, TheFactoryThrowsItsMoneyWhereTheRunnerStillGathersIt) {
     for (const std::string& path : AssetStore::Current().AllPaths()) {
         if (!path.starts_with("levels/level_")) continue;
         const Ref<Core::Level> level = AssetStore::Current().Load<Core::Level>(path);
+        std::optional<float> factoryExit, endStart;
         for (const Core::LevelComponentData& each : level->Components().Values()) {
             const std::shared_ptr<Core::BaseComponent> object = each.GetObject();
+            if (Ref<Core::BaseComponent>(object).As<Shooter::EndPieceSpawnerComponentData>()) {
+                endStart = object->position.z;
+            }
             const auto factory = Ref<Core::BaseComponent>(object).As<Shooter::BatteryFactoryComponentData>();
             if (!factory) continue;
             ++levels;
+            factoryExit = factory->position.z;
             EXPECT_GT(factory->offset - factory->radius, cablesEnd) << path;
             EXPECT_LT(factory->offset + factory->radius + 1, hallEnd) << path;
+        }
+        if (factoryExit && endStart) {
+            constexpr float cameraSettling = 10;
+            EXPECT_LE(*factoryExit + hallEnd, *endStart - cameraSettling) << path;
         }
     }
     EXPECT_GT(levels, 10);
