@@ -12,6 +12,7 @@
 #include "game/shooter/player/player.h"
 #include "game/shooter_level_test.h"
 #include "support/game_test.h"
+#include "support/near.h"
 
 namespace Korvel::Runner {
 namespace {
@@ -137,6 +138,21 @@ TEST_F(EndSequenceGameTest, TheWinCarPaysItsRewardAfterItsDelayAndLeavesTheStore
     EXPECT_FLOAT_EQ(Progress().TotalScore(), coins + 500);
     ASSERT_TRUE(RunUntil([this] { return bool(Top<IncrementalMenu>()); }, 5));
     EXPECT_EQ(Progress().GetInt(std::string(HighScoreFlag::c_save)), 1);
+}
+
+// The flag stands beside the stored row; a stored row that this end doesn't build (the car was reached) shows none.
+TEST_F(EndSequenceGameTest, TheFlagStandsBesideTheStoredRowAndOnlyThere) {
+    const auto flag = [this] { return Placed()->GetHighScoreFlag(); };
+    ASSERT_TRUE(flag());
+    EXPECT_TRUE(flag()->GetSceneObject().IsActiveSelf());
+    EXPECT_THAT(flag()->GetTransform().LocalPosition(), Testing::IsNear(Vector3(3, 0, 10)));
+
+    for (const int past : {3, 9}) {
+        Progress().SetInt(std::string(HighScoreFlag::c_save), past);
+        Placed()->Show(*Placed()->Instance(), false);
+        ASSERT_TRUE(flag());
+        EXPECT_FALSE(flag()->GetSceneObject().IsActiveSelf()) << past;
+    }
 }
 
 TEST_F(EndSequenceGameTest, TheMenuWaitsOutAPauseAndGoesWithItsLevel) {

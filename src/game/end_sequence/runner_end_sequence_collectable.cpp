@@ -30,8 +30,11 @@ constexpr Vector3 BatteryHop{-3, 0, 3};
 constexpr float BatteryHopPower = 2;
 constexpr float BatteryHopSeconds = 0.7f;
 constexpr float BatteryRideSeconds = 1.5f;
-/// All that shows of a stopped runner stands this far clear of the wall.
+/// All that shows of a runner stopped beside a wall stands this far clear of it.
 constexpr float StopGap = 0.15f;
+/// Backing out of a wall's face he keeps a stride from it, so that from the camera above and behind him the wall's
+/// number shows over his head.
+constexpr float BackGap = 1.1f;
 constexpr float StepBackSeconds = 0.2f;
 
 /// How far the meshes shown under `root` reach along `direction`; none when nothing shows.
@@ -145,7 +148,7 @@ void RunnerEndSequenceCollectable::StandClear(RunnerController& controller) cons
             away = -into;
         }
     }
-    Tween::On(runner).MoveTo(runner.Position() + away * (shortest + StopGap), StepBackSeconds);
+    Tween::On(runner).MoveTo(runner.Position() + away * (shortest + (beside ? StopGap : BackGap)), StepBackSeconds);
 }
 
 void RunnerEndSequenceCollectable::OnTriggerBegan(Collider& other) {

@@ -83,6 +83,11 @@ void RunnerEndSequenceComponentData::Show(Transform& instance, bool isEditorButt
     _sequenceLength = RowCount();
     Vector3 place = sequenceData->startOffset;
     for (int row = 0; row < _sequenceLength; ++row) BuildRow(instance, row, place, isEditorButton);
+    // A best past the last row (the car, or the rows of a longer end) marks no row here; left in place, the flag would
+    // stand across the road at the rows' start.
+    if (_highScoreFlag && _highScoreFlag->FlagPosIndex() >= _sequenceLength) {
+        _highScoreFlag->GetSceneObject().SetActive(false);
+    }
 }
 
 int RunnerEndSequenceComponentData::RowCount() const {

@@ -259,6 +259,25 @@ TEST_F(MoneyTest, AtTheFallLineLevelEndMoneyStopsAndDropsAsABody) {
     EXPECT_NEAR(money.GetTransform().Position().z, 2, 0.3f) << "It jumps towards its fall target.";
 }
 
+// The chest is the end's goal: once opened it stays in view, open, after the treasure has paid and hidden.
+TEST_F(MoneyTest, TheOpenedChestStaysWhereItOpenedAfterTheTreasurePays) {
+    Assets().AddText("test/chest", R"({"Money": {"money": 10, "isTreasure": true, "treasurePlayDelay": 0.5,
+                                               "treasureAnimator": "#Chest"},
+                                      "RigidBody": {"isKinematic": true},
+                                      "children": {"Chest": {"Animator": {}, "position": [0, 0.5, 0]}}})");
+    PlayLevel(R"("end": {"type": "FakeLevelEnd"}, )" + MoneyAt("treasure", "test/chest", 20, true));
+    Money& treasure = PlacedMoney();
+    const Ref<Transform> chest = treasure.GetTransform().Find("Chest");
+    ASSERT_TRUE(chest);
+    const Vector3 opened = chest->Position();
+    treasure.PlayTreasure();
+    RunFor(1);
+    ASSERT_EQ(End().finishes, 1);
+    EXPECT_FALSE(treasure.GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(chest->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_EQ(chest->Position(), opened);
+}
+
 TEST_F(MoneyTest, TheTreasureEndsTheLevelOnce) {
     PlayLevel(R"("end": {"type": "FakeLevelEnd"}, )" + MoneyAt("treasure", "test/treasure", 20, true) + ", " +
               MoneyAt("coin", "test/coin", 30, false));

@@ -81,6 +81,7 @@ void Money::Collect() {
     PlayOutside(_collectReusables);
     if (isTreasure) {
         PlayOutside(treasureEffect);
+        KeepOpenedChest();
     } else if (effectSpawnPoint) {
         const Vector3 spot = effectSpawnPoint->Position();
         effect.SpawnItemAtWorld(spot, _parent);
@@ -92,6 +93,13 @@ void Money::PlayOutside(const Ref<AReusableItem>& item) {
     if (!item) return;
     Release(*item);
     item->Play();
+}
+
+void Money::KeepOpenedChest() {
+    // The chest that the treasure animator opened stays where it opened, as a part of the scene: only the pickup hides.
+    if (!treasureAnimator || !_parent) return;
+    Transform& chest = treasureAnimator->GetTransform();
+    if (&chest != &GetTransform() && chest.IsUnder(GetTransform())) chest.SetParent(_parent, Keep::WorldPose);
 }
 
 void Money::Release(AReusableItem& item) {

@@ -88,6 +88,7 @@ private:
     /// Plays an effect of the pickup's own tree from where the pickup stands, so that hiding it doesn't end the effect.
     void PlayOutside(const Ref<AReusableItem>& item);
     void Release(AReusableItem& item);
+    void KeepOpenedChest();
     void BulletHit(Collider& bullet);
     void PullToPlayer();
     void FinishTreasure(bool completed);
