@@ -326,5 +326,30 @@ TEST_F(ShippedContent, AGatesHitEffectsDrawOverItsGlassAndUnderItsFigure) {
     }
 }
 
+// An upgrade card reads from the top, each part clear of the next: its name, icon, the level it buys, what that gives
+// and the price on its pill, a name that reaches down like "Range" and a long level included.
+TEST_F(ShippedContent, AnUpgradeCardsPartsNeverMeet) {
+    Screen::Resize(540, 960);
+    for (const char* menuName : {"menus/run_upgrades", "menus/gun_upgrades"}) {
+        SceneObject& menu = Instantiate(*AssetStore::Current().Load<SceneObject>(menuName));
+        menu.SetActive(true);
+        for (const Ref<Transform>& card : menu.GetTransform().Find("Cards")->Children()) {
+            SCOPED_TRACE(fmt::format("{} {}", menuName, card->GetSceneObject().Name()));
+            const std::string at = "Cards/" + card->GetSceneObject().Name() + "/";
+            card->Find("Name")->GetComponent<UI::Text>()->SetText("Range");
+            card->Find("Level")->GetComponent<UI::Text>()->SetText("Next: level 60");
+            for (int frame = 0; frame < 60; ++frame) runtime.Step(1.0f / 60);
+            const char* fromTop[] = {"Name", "Icon", "Level", "Gives", "Price"};
+            for (std::size_t part = 0; part + 1 < std::size(fromTop); ++part) {
+                const Rect upper = OnScreen(menu, at + fromTop[part]);
+                const Rect lower = OnScreen(menu, at + fromTop[part + 1]);
+                EXPECT_GT(upper.YMin(), lower.YMax())
+                    << fromTop[part] << " " << upper << " meets " << fromTop[part + 1] << " " << lower;
+            }
+        }
+        Destroy(menu);
+    }
+}
+
 }  // namespace
 }  // namespace Korvel::App
