@@ -326,6 +326,34 @@ TEST_F(ShippedContent, AGatesHitEffectsDrawOverItsGlassAndUnderItsFigure) {
     }
 }
 
+// While the runner nears a gate and runs through it, his money pop-ups stand at his head just before him and its
+// confetti bursts on it: both are nearer the camera than the figure, and must still draw under it.
+TEST_F(ShippedContent, TheRunnersPopupsAndAGatesConfettiDrawUnderItsFigure) {
+    Transform& gate = Instantiate(*AssetStore::Current().Load<SceneObject>("gates/gate")).GetTransform();
+    const auto key = [](int order, Vector3 eye, Vector3 at) { return std::pair(order, -Vector3::Distance(eye, at)); };
+    const auto& popups = *AssetStore::Current().Load<Farlisk::CharacterMoneyVisualizer>("runner/popups");
+    for (const float behind : {0.5f, 2.0f, 6.0f}) {
+        const Vector3 head(0, 2.35f, -behind);
+        const Vector3 eye(0, 8, -behind - 9);
+        for (const char* figure : {"Power", "Value"}) {
+            const Transform& text = *gate.Find(figure);
+            const auto figureKey = key(text.GetComponent<UI::Text>()->sortingOrder, eye, text.Position());
+            for (const ReusableReference& kind : popups.effectRes) {
+                const UI::Canvas& popup = *kind.ReferenceItem()->GetComponent<UI::Canvas>();
+                EXPECT_LT(key(popup.sortingOrder, eye, head), figureKey)
+                    << figure << " under " << kind.ReferenceItem()->GetSceneObject().Name() << " from " << behind;
+            }
+            for (const char* effect : {"Good", "Bad"}) {
+                for (const Ref<ParticleSystem>& burst :
+                     gate.Find(effect)->GetSceneObject().GetComponentsInChildren<ParticleSystem>()) {
+                    EXPECT_LT(key(burst->sortingOrder, eye, burst->GetTransform().Position()), figureKey)
+                        << figure << " under " << effect << " from " << behind;
+                }
+            }
+        }
+    }
+}
+
 // An upgrade card reads from the top, each part clear of the next: its name, icon, the level it buys, what that gives
 // and the price on its pill, a name that reaches down like "Range" and a long level included.
 TEST_F(ShippedContent, AnUpgradeCardsPartsNeverMeet) {
