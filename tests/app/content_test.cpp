@@ -21,6 +21,7 @@
 #include "game/shooter/factory/factory_cable.h"
 #include "game/shooter/level_end/end_piece_spawner_component.h"
 #include "game/shooter/money/character_money_visualizer.h"
+#include "game/shooter/player/gun_model.h"
 #include "level/model/level.h"
 #include "support/near.h"
 
@@ -376,6 +377,16 @@ TEST_F(ShippedContent, AnUpgradeCardsPartsNeverMeet) {
             }
         }
         Destroy(menu);
+    }
+}
+
+// The flag over the runner's head counts the gun's models, not an upgrade's levels, so it shows no figure that could
+// be taken for one, however far the gun has grown.
+TEST_F(ShippedContent, TheGunsFlagShowsNoFigure) {
+    auto& flag = *Instantiate(AssetStore::Current().Load<Shooter::GunLevelView>("runner/gun_level"));
+    for (int grown = 0; grown < 3; ++grown) flag.IncrementGunLevel();
+    for (const Ref<UI::Text>& text : flag.GetSceneObject().GetComponentsInChildren<UI::Text>()) {
+        EXPECT_EQ(text->GetText().find_first_of("0123456789"), std::string::npos) << text->GetText();
     }
 }
 
