@@ -23,6 +23,7 @@
 #include "game/shooter/factory/factory_cable.h"
 #include "game/shooter/level_end/end_piece_spawner_component.h"
 #include "game/shooter/money/character_money_visualizer.h"
+#include "game/shooter/player/gun_model.h"
 #include "level/model/level.h"
 #include "support/near.h"
 
@@ -337,6 +338,69 @@ TEST_F(ShippedContent, AGatesHitEffectsDrawOverItsGlassAndUnderItsFigure) {
                 }
             }
         }
+    }
+}
+
+// While the runner nears a gate and runs through it, his money pop-ups stand at his head just before him and its
+// confetti bursts on it: both are nearer the camera than the figure, and must still draw under it.
+TEST_F(ShippedContent, TheRunnersPopupsAndAGatesConfettiDrawUnderItsFigure) {
+    Transform& gate = Instantiate(*AssetStore::Current().Load<SceneObject>("gates/gate")).GetTransform();
+    const auto key = [](int order, Vector3 eye, Vector3 at) { return std::pair(order, -Vector3::Distance(eye, at)); };
+    const auto& popups = *AssetStore::Current().Load<Farlisk::CharacterMoneyVisualizer>("runner/popups");
+    for (const float behind : {0.5f, 2.0f, 6.0f}) {
+        const Vector3 head(0, 2.35f, -behind);
+        const Vector3 eye(0, 8, -behind - 9);
+        for (const char* figure : {"Power", "Value"}) {
+            const Transform& text = *gate.Find(figure);
+            const auto figureKey = key(text.GetComponent<UI::Text>()->sortingOrder, eye, text.Position());
+            for (const ReusableReference& kind : popups.effectRes) {
+                const UI::Canvas& popup = *kind.ReferenceItem()->GetComponent<UI::Canvas>();
+                EXPECT_LT(key(popup.sortingOrder, eye, head), figureKey)
+                    << figure << " under " << kind.ReferenceItem()->GetSceneObject().Name() << " from " << behind;
+            }
+            for (const char* effect : {"Good", "Bad"}) {
+                for (const Ref<ParticleSystem>& burst :
+                     gate.Find(effect)->GetSceneObject().GetComponentsInChildren<ParticleSystem>()) {
+                    EXPECT_LT(key(burst->sortingOrder, eye, burst->GetTransform().Position()), figureKey)
+                        << figure << " under " << effect << " from " << behind;
+                }
+            }
+        }
+    }
+}
+
+// An upgrade card reads from the top, each part clear of the next: its name, icon, the level it buys, what that gives
+// and the price on its pill, a name that reaches down like "Range" and a long level included.
+TEST_F(ShippedContent, AnUpgradeCardsPartsNeverMeet) {
+    Screen::Resize(540, 960);
+    for (const char* menuName : {"menus/run_upgrades", "menus/gun_upgrades"}) {
+        SceneObject& menu = Instantiate(*AssetStore::Current().Load<SceneObject>(menuName));
+        menu.SetActive(true);
+        for (const Ref<Transform>& card : menu.GetTransform().Find("Cards")->Children()) {
+            SCOPED_TRACE(fmt::format("{} {}", menuName, card->GetSceneObject().Name()));
+            const std::string at = "Cards/" + card->GetSceneObject().Name() + "/";
+            card->Find("Name")->GetComponent<UI::Text>()->SetText("Range");
+            card->Find("Level")->GetComponent<UI::Text>()->SetText("Next: level 60");
+            for (int frame = 0; frame < 60; ++frame) runtime.Step(1.0f / 60);
+            const char* fromTop[] = {"Name", "Icon", "Level", "Gives", "Price"};
+            for (std::size_t part = 0; part + 1 < std::size(fromTop); ++part) {
+                const Rect upper = OnScreen(menu, at + fromTop[part]);
+                const Rect lower = OnScreen(menu, at + fromTop[part + 1]);
+                EXPECT_GT(upper.YMin(), lower.YMax())
+                    << fromTop[part] << " " << upper << " meets " << fromTop[part + 1] << " " << lower;
+            }
+        }
+        Destroy(menu);
+    }
+}
+
+// The flag over the runner's head counts the gun's models, not an upgrade's levels, so it shows no figure that could
+// be taken for one, however far the gun has grown.
+TEST_F(ShippedContent, TheGunsFlagShowsNoFigure) {
+    auto& flag = *Instantiate(AssetStore::Current().Load<Shooter::GunLevelView>("runner/gun_level"));
+    for (int grown = 0; grown < 3; ++grown) flag.IncrementGunLevel();
+    for (const Ref<UI::Text>& text : flag.GetSceneObject().GetComponentsInChildren<UI::Text>()) {
+        EXPECT_EQ(text->GetText().find_first_of("0123456789"), std::string::npos) << text->GetText();
     }
 }
 
