@@ -199,21 +199,23 @@ TEST_F(ShippedContent, TheFactoryThrowsItsMoneyWhereTheRunnerStillGathersItAndEn
     Destroy(hall);
 }
 
-TEST_F(ShippedContent, TheRoadDeckEndsFlatWhereItsMeshEnds) {
-    const MeshData& deck = AssetStore::Current().Load<Mesh>("road/straight_mesh")->Data();
-    const float halfLength = 10.01f;  // The slab overlaps its neighbours a little.
-    float nearest = 0, farthest = 0;
-    for (int i = 0; i < deck.VertexCount(); ++i) {
-        const Vector3 position = deck.positions[i];
-        if (std::abs(position.y) < 1e-3f && deck.normals[i].y > 0.999f) {
-            nearest = std::min(nearest, position.z);
-            farthest = std::max(farthest, position.z);
+TEST_F(ShippedContent, TheRoadDecksEndFlatWhereTheirMeshesEnd) {
+    for (const char* path : {"road/straight_mesh", "road/bend_mesh"}) {
+        const MeshData& deck = AssetStore::Current().Load<Mesh>(path)->Data();
+        const float halfLength = 10.01f;  // The slab overlaps its neighbours a little.
+        float nearest = 0, farthest = 0;
+        for (int i = 0; i < deck.VertexCount(); ++i) {
+            const Vector3 position = deck.positions[i];
+            if (std::abs(position.y) < 1e-3f && deck.normals[i].y > 0.999f) {
+                nearest = std::min(nearest, position.z);
+                farthest = std::max(farthest, position.z);
+            }
         }
+        EXPECT_NEAR(nearest, -halfLength, 1e-3f) << path;
+        EXPECT_NEAR(farthest, halfLength, 1e-3f) << path;
+        EXPECT_NEAR(deck.CalculateBounds().Min().z, -halfLength, 1e-3f) << path;
+        EXPECT_NEAR(deck.CalculateBounds().Max().z, halfLength, 1e-3f) << path;
     }
-    EXPECT_NEAR(nearest, -halfLength, 1e-3f);
-    EXPECT_NEAR(farthest, halfLength, 1e-3f);
-    EXPECT_NEAR(deck.CalculateBounds().Min().z, -halfLength, 1e-3f);
-    EXPECT_NEAR(deck.CalculateBounds().Max().z, halfLength, 1e-3f);
 }
 
 // A walls family opens on two pieces that a gun bought up over a level or two gets through, and each rising piece
