@@ -1,6 +1,7 @@
 #include "frame/extensions/coin_extension.h"
 
 #include "engine/core/text_format.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -15,7 +16,8 @@ void CoinExtension::Describe(Fields<CoinExtension>& fields) {
         .Add("image", &CoinExtension::image)
         .Add("fadeCurve", &CoinExtension::fadeCurve)
         .Add("ignoreScoreChanges", &CoinExtension::ignoreScoreChanges)
-        .Add("formatString", &CoinExtension::formatString);
+        .Add("formatString", &CoinExtension::formatString)
+        .Add("balanceCountTime", &CoinExtension::balanceCountTime);
 }
 
 Ref<BaseLevelPlayer> CoinExtension::Player() const {
@@ -27,6 +29,8 @@ void CoinExtension::Prepare(BaseMenu& menu) {
     if (!_menuManager) return;
     const Ref<BaseLevelPlayer> player = Player();
     if (player && !ignoreScoreChanges) player->OnScoreChange.SubscribeOnce(Bind(this, &CoinExtension::OnScoreChanged));
+    // A menu opens on the balance as it stands; only changes made while it shows are counted.
+    _balanceCount.reset();
     UpdateScore(player ? player->Score() : 0);
 }
 
@@ -38,9 +42,27 @@ void CoinExtension::UpdateScore(float score) {
     _lastScore = score;
     if (!scoreText) return;
     const Ref<BaseLevelPlayer> player = Player();
-    const float total = PlayersTotal();
+    const float total = ShownBalance();
     scoreText->SetText(
         TextFormat::Format(formatString, score, player ? player->TotalScore() : 0.0f, total, total - score));
+}
+
+float CoinExtension::ShownBalance() const {
+    return _balanceCount ? _balanceCount->shown : PlayersTotal();
+}
+
+void CoinExtension::CountBalance(float deltaSeconds) {
+    const float balance = PlayersTotal();
+    if (!_balanceCount) _balanceCount = BalanceCount{.from = balance, .to = balance, .shown = balance};
+    BalanceCount& count = *_balanceCount;
+    // A change during a count counts on from where the count has got to.
+    if (balance != count.to) count = {.from = count.shown, .to = balance, .shown = count.shown};
+    if (count.shown == count.to) return;
+    count.elapsed += deltaSeconds;
+    const float progress = Eased(Ease::Smooth, count.elapsed / balanceCountTime);
+    count.shown = progress >= 1 ? count.to
+                                : static_cast<float>(Math::RoundToInt(count.from + (count.to - count.from) * progress));
+    UpdateScore();
 }
 
 void CoinExtension::UpdateScore() {
@@ -76,6 +98,7 @@ bool CoinExtension::ChangeValueWithAnimation(float newValue, float animationTime
 
 void CoinExtension::OnFrame() {
     _actionManager.Update(Time::UnscaledDelta());
+    if (balanceCountTime > 0 && _menuManager) CountBalance(Time::UnscaledDelta());
     // Without a curve the labels keep their own alpha.
     if (!fadeCurve.IsValid()) return;
     fadeCurve.EnsureInit();

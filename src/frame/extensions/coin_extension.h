@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "animation/curve.h"
 #include "foundation/scheduling/action_manager.h"
 #include "frame/forward.h"
@@ -39,6 +41,9 @@ public:
     Animation::Curve fadeCurve;  ///< Alpha by seconds since the last score change.
     bool ignoreScoreChanges = false;
     std::string formatString = "{0}/{1}";
+    /// Seconds the shown balance takes to count to a changed balance, so that a reward whose coins fly to the
+    /// display grows as they land; at 0 each change shows at once.
+    float balanceCountTime = 0;
 
 protected:
     void OnFrame() override;
@@ -46,12 +51,24 @@ protected:
 private:
     void OnScoreChanged();
     Ref<BaseLevelPlayer> Player() const;
+    /// The balance as shown: the real one, or where its count has got to.
+    float ShownBalance() const;
+    /// Follows the real balance with a count, and shows the count's steps.
+    void CountBalance(float deltaSeconds);
 
     ActionManager _actionManager;
     float _lastCoinCollectedTime = -100;
     Ref<FlowController> _menuManager;
     float _lastScore = 0;
     ActionManager::Action _coinAction;
+
+    struct BalanceCount {
+        float from = 0;
+        float to = 0;
+        float elapsed = 0;
+        float shown = 0;
+    };
+    std::optional<BalanceCount> _balanceCount;
 };
 
 }  // namespace Korvel::HyperCasualSetup::UI

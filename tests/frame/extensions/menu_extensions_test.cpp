@@ -47,6 +47,33 @@ TEST_F(MenuExtensions, TheCoinTextShowsTheScoreAgainstTheLevelsTotal) {
     EXPECT_TRUE(coins->ChangeValueWithAnimation(0, 1));
 }
 
+// A counted balance opens as it stands, grows to a change over the count's time, and counts on from where it has got
+// to when the balance changes again.
+TEST_F(MenuExtensions, ACountedBalanceGrowsToEachChange) {
+    Boot();
+    Progress().SetTotalScore(100);
+    const auto coins = Make<CoinExtension>(R"({"scoreText": "#Label", "formatString": "{2}", "balanceCountTime": 1})");
+    coins->Prepare(*host);
+    RunFor(0.1f);
+    EXPECT_EQ(Label(), "100");
+
+    Progress().SetTotalScore(600);
+    RunFor(0.05f);
+    const int early = std::stoi(Label());
+    RunFor(0.45f);
+    const int halfway = std::stoi(Label());
+    EXPECT_LT(early, 200);
+    EXPECT_GT(halfway, early);
+    EXPECT_LT(halfway, 600);
+
+    Progress().SetTotalScore(700);
+    RunFor(0.05f);
+    EXPECT_GE(std::stoi(Label()), halfway);
+    EXPECT_LT(std::stoi(Label()), 700);
+    RunFor(1.0f);
+    EXPECT_EQ(Label(), "700");
+}
+
 TEST_F(MenuExtensions, TheCoinTextWorksWithoutALevel) {
     Boot({.flow = {{"mainMenu", R"({"MainMenu": {}})"}}});
     const auto coins = Make<CoinExtension>(R"({"scoreText": "#Label"})");
