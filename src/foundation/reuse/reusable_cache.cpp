@@ -78,9 +78,13 @@ void ReusableCache::ControlledPopCache(const Ref<ReusableCache>& cache) {
     }
 }
 
+// The spares wait hidden, as parked items do: a shown one would stand at the cache's place with its template's looks,
+// and one that plays when shown would play there.
 void ReusableCache::Register(const Ref<AReusableItem>& reference) {
     Items& waiting = ListOf(_disabledList, reference);
-    while (waiting.Count() < SpareCopies) waiting.Add(Instantiate(reference, {.parent = GetTransform()}));
+    while (waiting.Count() < SpareCopies) {
+        waiting.Add(Instantiate(reference, {.parent = GetTransform(), .active = false}));
+    }
 }
 
 Ref<AReusableItem> ReusableCache::SpawnItem(const Ref<AReusableItem>& reference, Vector3 position,
