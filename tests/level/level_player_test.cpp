@@ -148,10 +148,9 @@ TEST_F(Levels, AFailedStartStopsThePassButAFailedEndDoesNot) {
     Play(R"({"a": {"type": "Node", "label": "a", "failsIn": "end"},
              "row": {"type": "Node", "each": {"b": {"label": "b", "failsIn": "start", "position": [1, 2, 3]}}},
              "c": {"type": "Node", "label": "c"}})");
-    // The start error names the file and the place of the component, as a load error does.
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("Node id: 1 pos:(1, 2, 3))"),
-                            MatchesRegex(R"(\S+\.json: /components/row/each/b: broken b)"), HasSubstr("broken b")));
+    // The first error, the one a summary quotes, names the file and the place of the component, as a load error does.
+    EXPECT_THAT(TakeErrors(), ElementsAre(MatchesRegex(R"(\S+\.json: /components/row/each/b: broken b)"),
+                                          HasSubstr("Node id: 1 pos:(1, 2, 3))"), HasSubstr("broken b")));
     Journal().clear();
 
     DestroyImmediately(player->GetSceneObject());

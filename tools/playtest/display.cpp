@@ -33,9 +33,7 @@ std::optional<Host::RenderStats> Display::Draw() {
     if (!_settings.draw && !shotDue) return std::nullopt;
     const Host::RenderStats stats = _renderer.Draw();
     _drawn = true;
-    if (shotDue) {
-        _surface.Capture().SavePng(_settings.shots / fmt::format("frame-{:06}.png", Time::FrameCount()));
-    }
+    if (shotDue) Save();
     // The few frames saved as pictures say nothing of a level's drawing as a whole.
     if (!_settings.draw) return std::nullopt;
     return stats;
@@ -43,6 +41,17 @@ std::optional<Host::RenderStats> Display::Draw() {
 
 void Display::Present() {
     if (_settings.draw && std::exchange(_drawn, false)) _surface.Present();
+}
+
+void Display::SaveLast() {
+    if (_settings.shots.empty() || _savedFrame == Time::FrameCount()) return;
+    _renderer.Draw();
+    Save();
+}
+
+void Display::Save() {
+    _savedFrame = Time::FrameCount();
+    _surface.Capture().SavePng(_settings.shots / fmt::format("frame-{:06}.png", _savedFrame));
 }
 
 bool Display::IsShotDue() const {

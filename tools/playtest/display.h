@@ -22,14 +22,19 @@ public:
     std::optional<Host::RenderStats> Draw();
     /// Shows what was drawn, in a window.
     void Present();
+    /// Saves the frame last stepped as a picture, when pictures are asked for and it has none yet: however the run
+    /// ends, its last picture shows where it stopped.
+    void SaveLast();
 
 private:
     bool IsShotDue() const;
+    void Save();
 
     const Settings& _settings;
     Host::Window _surface;
     Host::FrameRenderer _renderer;
     bool _drawn = false;  ///< Since the last `Present`.
+    int _savedFrame = -1;
 };
 
 }  // namespace Korvel::Playtest

@@ -115,6 +115,7 @@ std::optional<std::string> Play(const Settings& settings) {
             frame.whole = frameEnd - std::exchange(frameStart, frameEnd);
             log.AfterFrame(frame);
         }
+        if (display) display->SaveLast();
     }
     if (std::optional<std::string> verdict = errors.Verdict()) return verdict;
     return stall;
