@@ -205,7 +205,7 @@ TEST_F(EndSequenceTest, TheBarShowsOnceTheWallsAreReachedWithTheRowsThatFellBefo
 }
 
 TEST_F(EndSequenceTest, AStandingWallStopsTheRunnerAndWinsTheLevelOnce) {
-    PlayEnd(fmt::format("{0}, {0}", R"({"count": 3, "amount": 100, "spaceBetweenCollectables": 0.6,
+    const auto& end = PlayEnd(fmt::format("{0}, {0}", R"({"count": 3, "amount": 100, "spaceBetweenCollectables": 0.6,
                                          "forwardDistance": 5})"));
     auto& level = *player.Cast<HyperCasualSetup::BaseLevelPlayer>();
     int finishes = 0;
@@ -213,7 +213,14 @@ TEST_F(EndSequenceTest, AStandingWallStopsTheRunnerAndWinsTheLevelOnce) {
     Runner().input.MoveInput = {0, 1};
     ASSERT_TRUE(RunUntil([&] { return !Runner().Enabled(); }, 6));
     EXPECT_NEAR(Runner().GetTransform().Position().z, 14.2f, 0.5f);
+    // A shot that was still flying as he stopped leaves the wall before him standing.
+    RunnerEndSequenceCollectable& before = **std::ranges::min_element(end.Collectables(), {}, [&](const auto& wall) {
+        return (wall->GetTransform().Position() - Runner().GetTransform().Position()).Magnitude();
+    });
+    before.HitInternal(1000);
     RunFor(1);
+    EXPECT_FALSE(before.HasFallen());
+    EXPECT_EQ(before.text.amountText->GetText(), "100");
     EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(level.IsFinished());
 }

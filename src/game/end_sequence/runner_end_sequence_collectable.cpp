@@ -164,8 +164,9 @@ void RunnerEndSequenceCollectable::OnTriggerBegan(Collider& other) {
     }
 }
 
+// The wall that stopped the runner stands: the shots still flying as he stopped don't break it before him.
 void RunnerEndSequenceCollectable::HitInternal(float damage) {
-    if (HasFallen()) return;
+    if (HasFallen() || _reached) return;
     _hitAmount -= damage;
     if (!HasFallen()) {
         animation.Animate(CollectableAnimation::AnimationState::BULLET_HIT);
