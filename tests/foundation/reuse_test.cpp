@@ -83,7 +83,8 @@ TEST_F(Reuse, InTextAReferenceIsItsTemplatesPath) {
 // The copies made ahead of need stay hidden until they are spawned.
 TEST_F(Reuse, SpareCopiesWaitHidden) {
     const Ref<AReusableItem> first = reference.SpawnItem({}, parent);
-    const std::vector<Ref<AReusableItem>> copies = root->GetSceneObject().GetComponentsInChildren<AReusableItem>(Search::IncludeInactive);
+    const std::vector<Ref<AReusableItem>> copies =
+        root->GetSceneObject().GetComponentsInChildren<AReusableItem>(Search::IncludeInactive);
     ASSERT_EQ(copies.size(), 2u);
     for (const Ref<AReusableItem>& copy : copies) {
         EXPECT_EQ(copy->GetSceneObject().IsActiveSelf(), copy == first);
