@@ -58,8 +58,8 @@ struct LevelLine {
 struct FrameRecord {
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
-    Milliseconds work;   ///< The game's own, drawing aside.
-    Milliseconds whole;  ///< From its start to its start of the next, drawing and presenting included.
+    Milliseconds work{};   ///< The game's own, drawing aside.
+    Milliseconds whole{};  ///< From its start to its start of the next, drawing and presenting included.
     std::optional<Host::RenderStats> drawn;
 };
 
