@@ -2,25 +2,18 @@
 """Plays two levels with the greedy player and a large balance, and checks that it spends it on every upgrade: the
 gun's as the first run starts, the run's as it ends, and each of a menu's upgrades about as far as the others."""
 
-import argparse
 import json
-import subprocess
 import sys
 import tempfile
 
+from playtest_run import arguments, play
+
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("playtest", help="the play-test program")
-    parser.add_argument("options", nargs=argparse.REMAINDER, help="passed on to it, such as --assets DIR")
-    args = parser.parse_args()
-
+    args = arguments(__doc__)
     with tempfile.TemporaryDirectory() as data:
-        command = [args.playtest, "--levels", "2", "--coins", "5000", "--data-dir", data, *args.options]
-        played = subprocess.run(command, capture_output=True, text=True, check=False)
-    if played.returncode != 0:
-        sys.exit(f"{' '.join(command)} failed:\n{played.stderr}")
-    first, second = (json.loads(line)["upgrades"] for line in played.stdout.splitlines())
+        lines = play(args, "--levels", "2", "--coins", "5000", "--data-dir", data)
+    first, second = (json.loads(line)["upgrades"] for line in lines.splitlines())
 
     faults = []
     for line, upgrades, names in (
