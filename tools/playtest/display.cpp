@@ -56,8 +56,8 @@ void Display::Save() {
 
 bool Display::IsShotDue() const {
     if (_settings.shots.empty()) return false;
-    const int frame = Time::FrameCount();
-    return frame == _settings.frames || (_settings.shotEvery > 0 && frame % _settings.shotEvery == 0);
+    // The last frame, however the run ends, is saved by `SaveLast`.
+    return _settings.shotEvery > 0 && Time::FrameCount() % _settings.shotEvery == 0;
 }
 
 }  // namespace Korvel::Playtest

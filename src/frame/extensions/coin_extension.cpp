@@ -9,6 +9,14 @@
 #include "frame/flow/menu_manager.h"
 
 namespace Korvel::HyperCasualSetup::UI {
+namespace {
+
+/// A count's whole figure at `progress` of the way from `from` to `to`.
+float CountStep(float from, float to, float progress) {
+    return static_cast<float>(Math::RoundToInt(from + (to - from) * progress));
+}
+
+}  // namespace
 
 void CoinExtension::Describe(Fields<CoinExtension>& fields) {
     fields.Add("scoreText", &CoinExtension::scoreText)
@@ -47,22 +55,25 @@ void CoinExtension::UpdateScore(float score) {
         TextFormat::Format(formatString, score, player ? player->TotalScore() : 0.0f, total, total - score));
 }
 
+float CoinExtension::BalanceCount::Shown(float countTime) const {
+    const float progress = Eased(Ease::Smooth, elapsed / countTime);
+    return progress >= 1 ? to : CountStep(from, to, progress);
+}
+
 float CoinExtension::ShownBalance() const {
-    return _balanceCount ? _balanceCount->shown : PlayersTotal();
+    return _balanceCount ? _balanceCount->Shown(balanceCountTime) : PlayersTotal();
 }
 
 void CoinExtension::CountBalance(float deltaSeconds) {
     const float balance = PlayersTotal();
-    if (!_balanceCount) _balanceCount = BalanceCount{.from = balance, .to = balance, .shown = balance};
+    if (!_balanceCount) _balanceCount = BalanceCount{.from = balance, .to = balance};
     BalanceCount& count = *_balanceCount;
     // A change during a count counts on from where the count has got to.
-    if (balance != count.to) count = {.from = count.shown, .to = balance, .shown = count.shown};
-    if (count.shown == count.to) return;
+    if (balance != count.to) count = {.from = count.Shown(balanceCountTime), .to = balance};
+    const float before = count.Shown(balanceCountTime);
+    if (before == count.to) return;
     count.elapsed += deltaSeconds;
-    const float progress = Eased(Ease::Smooth, count.elapsed / balanceCountTime);
-    count.shown = progress >= 1 ? count.to
-                                : static_cast<float>(Math::RoundToInt(count.from + (count.to - count.from) * progress));
-    UpdateScore();
+    if (count.Shown(balanceCountTime) != before) UpdateScore();
 }
 
 void CoinExtension::UpdateScore() {
@@ -88,7 +99,7 @@ bool CoinExtension::ChangeValueWithAnimation(float newValue, float animationTime
     const float start = _lastScore;
     const auto step = [this, start, newValue,
                        amountChanged = std::move(amountChanged)](const ActionManager::UpdateParams& params) {
-        const float shown = static_cast<float>(Math::RoundToInt(start + (newValue - start) * params.progress));
+        const float shown = CountStep(start, newValue, params.progress);
         UpdateScore(shown);
         amountChanged(shown - start);
     };

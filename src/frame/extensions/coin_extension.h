@@ -66,7 +66,8 @@ private:
         float from = 0;
         float to = 0;
         float elapsed = 0;
-        float shown = 0;
+        /// Where the count has got to, over `countTime` seconds in all.
+        float Shown(float countTime) const;
     };
     std::optional<BalanceCount> _balanceCount;
 };
