@@ -227,8 +227,8 @@ TEST_F(EndSequenceTest, AStandingWallStopsTheRunnerAndWinsTheLevelOnce) {
 
 TEST_F(EndSequenceTest, ARunnerStoppedByTheWallsFaceStepsBackOutOfItAndStandsAtRest) {
     const StopAtWall stop = RunIntoWall(0, Math::Infinity);
-    EXPECT_GT(stop.clearance[2], 1.6f) << "Two strides back, so that the wall's number shows over his head.";
-    EXPECT_LT(stop.clearance[2], 2.0f);
+    EXPECT_GT(stop.clearance[2], 1) << "A stride back, so that the wall's number shows over his head.";
+    EXPECT_LT(stop.clearance[2], 1.5f);
     EXPECT_NEAR(stop.moved.x, 0, 0.01f);
     EXPECT_EQ(RunnerState(), StateId("idle"));
 }

@@ -32,10 +32,10 @@ constexpr float BatteryHopSeconds = 0.7f;
 constexpr float BatteryRideSeconds = 1.5f;
 /// All that shows of a runner stopped beside a wall stands this far clear of it.
 constexpr float StopGap = 0.15f;
-/// Backing out of a wall's face he keeps two strides from it, so that from the camera above and behind him the
-/// wall's number shows over his head.
-constexpr float BackGap = 1.7f;
-constexpr float StepBackSeconds = 0.3f;
+/// Backing out of a wall's face he keeps a stride from it, so that from the camera above and behind him the wall's
+/// number shows over his head.
+constexpr float BackGap = 1.1f;
+constexpr float StepBackSeconds = 0.2f;
 
 /// How far the meshes shown under `root` reach along `direction`; none when nothing shows.
 std::optional<float> ShownReach(const SceneObject& root, Vector3 direction) {
