@@ -60,9 +60,7 @@ int main(int argc, char** argv) try {
 
     App::Options options;
     if (const auto exitCode = options.Parse(argc, argv, "Run, shoot, charge up.", [](CLI::App&) {})) return *exitCode;
-    if (options.dataDirectory.empty()) {
-        options.dataDirectory = options.SceneDataDirectory(Host::UserDataDirectory(App::Title));
-    }
+    if (options.dataDirectory.empty()) options.dataDirectory = Host::UserDataDirectory(App::Title);
     App::PlayInWindow(options);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

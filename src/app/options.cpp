@@ -39,9 +39,9 @@ std::optional<int> Options::Parse(int argc, const char* const* argv, const std::
     }
 }
 
-std::filesystem::path Options::SceneDataDirectory(const std::filesystem::path& userData) const {
-    if (scene == GameScene) return userData;
-    std::filesystem::path own = userData / "scenes";
+std::filesystem::path Options::SceneDataDirectory() const {
+    if (scene == GameScene) return dataDirectory;
+    std::filesystem::path own = dataDirectory / "scenes";
     // Only plain names, so that no scene path can lead outside.
     for (const std::filesystem::path& part : std::filesystem::path(scene).relative_path()) {
         if (part != "." && part != "..") own /= part;

@@ -21,12 +21,13 @@ struct Options {
     /// was asked for help, or has said what is wrong with the command line.
     std::optional<int> Parse(int argc, const char* const* argv, const std::string& description,
                              FunctionRef<void(CLI::App&)> addMore);
-    /// Where the chosen scene keeps its data inside the user's data folder: the folder itself for the game, a folder of
-    /// its own under "scenes" for any other, so that trying a sample never touches the game's progress.
-    std::filesystem::path SceneDataDirectory(const std::filesystem::path& userData) const;
+    /// Where the chosen scene keeps its data inside `dataDirectory`: the directory itself for the game, a folder of its
+    /// own under "scenes" for any other, so that trying a sample never touches the game's progress.
+    std::filesystem::path SceneDataDirectory() const;
 
-    std::filesystem::path dataDirectory;  ///< If left empty, each program chooses its own.
-    std::filesystem::path assets;         ///< If left empty, the folder near the program.
+    /// Where progress is kept, the game's and every other scene's. If left empty, each program chooses its own.
+    std::filesystem::path dataDirectory;
+    std::filesystem::path assets;  ///< If left empty, the folder near the program.
     std::filesystem::path remoteValues;
     std::string scene = GameScene;
     Host::Extent size{540, 960};

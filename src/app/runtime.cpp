@@ -59,7 +59,7 @@ void LoadRemoteValues(const fs::path& file) {
 }  // namespace
 
 Runtime::Runtime(const Options& options) : _scene(options.scene) {
-    UseDataDirectory(options.dataDirectory);
+    UseDataDirectory(options.SceneDataDirectory());
     UseAssets(options.assets);
     AddCommitVersion();
     if (!options.remoteValues.empty()) LoadRemoteValues(options.remoteValues);

@@ -8,8 +8,8 @@ namespace Korvel::App {
 /// One run of the game, from boot to quit, whoever drives its frames. Devices are the caller's to add.
 class Runtime {
 public:
-    /// Makes the world, with its assets, data directory and services. Throws when the assets or the remote values
-    /// named by the options are unusable.
+    /// Makes the world, with its assets, the start scene's data directory and services. Throws when the assets or the
+    /// remote values named by the options are unusable.
     explicit Runtime(const Options& options);
     /// Delivers the quit notice before anything is torn down.
     ~Runtime();

@@ -45,7 +45,10 @@ TEST_F(RuntimeTest, BootsFromItsOptionsAndGivesNoticeBeforeTheEnd) {
         Scene::FindObject("Root")->AddComponent<Witness>().heard = &heard;
         runtime.Step(0.1f);
         EXPECT_EQ(Services::RemoteValues().GetInt("answer", 0), 42);
-        EXPECT_TRUE(std::filesystem::is_directory(options.dataDirectory));
+        // A scene other than the game's keeps its data apart, inside the directory it was given.
+        const std::filesystem::path own = options.dataDirectory / "scenes" / "start";
+        EXPECT_EQ(World::Get<Application>().dataDirectory, own);
+        EXPECT_TRUE(std::filesystem::is_directory(own));
     }
     EXPECT_THAT(heard, ElementsAre("quit", "destroyed"));
 }
@@ -64,7 +67,7 @@ TEST_F(RuntimeTest, ADataFolderThatCantBeMadeStillLetsTheGameStart) {
     runtime.Start();
     runtime.Step(0.1f);
     EXPECT_TRUE(Scene::FindObject("Root"));
-    EXPECT_EQ(World::Get<Application>().dataDirectory, options.dataDirectory);
+    EXPECT_EQ(World::Get<Application>().dataDirectory, options.SceneDataDirectory());
 }
 
 TEST_F(RuntimeTest, TheDebugMenuNamesTheCommitThatWasBuilt) {
@@ -88,7 +91,7 @@ TEST(Options, ASizeMustBeTwoSensibleSides) {
     }
 }
 
-TEST(Options, OnlyTheGameItselfKeepsItsDataInTheUsersFolder) {
+TEST(Options, OnlyTheGameItselfKeepsItsDataInTheDataDirectory) {
     struct Case {
         std::string scene;
         std::filesystem::path folder;
@@ -102,7 +105,8 @@ TEST(Options, OnlyTheGameItselfKeepsItsDataInTheUsersFolder) {
         {"/elsewhere/./scene", user / "scenes" / "elsewhere" / "scene"},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(Options{.scene = each.scene}.SceneDataDirectory(user), each.folder) << each.scene;
+        EXPECT_EQ((Options{.dataDirectory = user, .scene = each.scene}.SceneDataDirectory()), each.folder)
+            << each.scene;
     }
 }
 

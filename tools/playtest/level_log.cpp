@@ -1,23 +1,24 @@
 #include "playtest/level_log.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
+#include "economy/upgrades/incremental_extension.h"
 #include "economy/upgrades/incremental_menu.h"
-#include "engine/assets/asset_store.h"
 #include "engine/scene/scene.h"
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
+#include "frame/screens/level_start_menu.h"
 #include "game/shooter/batteries/battery_controller.h"
 #include "game/shooter/factory/battery_factory.h"
 #include "game/shooter/game/game_component.h"
 #include "game/shooter/gates/gate.h"
+#include "game/shooter/level_end/end_upgrade_menu.h"
 #include "game/shooter/player/bullet_data.h"
 #include "game/shooter/player/gun.h"
 #include "game/shooter/player/player.h"
@@ -25,6 +26,8 @@
 
 namespace Korvel::Playtest {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 /// The value below which `share` of the sorted `values` lie.
 template <class T>
@@ -55,17 +58,42 @@ float Coins() {
     return flow ? flow->Context()->GameProgressValue().TotalScore() : 0;
 }
 
-/// The game's upgrade sets: the gun's, sold as a run starts, and the run's, sold as it ends.
-constexpr std::array UpgradeSets{"items/gun_upgrades", "items/run_upgrades"};
+using HyperCasualSetup::ItemSet;
 
-std::vector<std::pair<std::string, int>> UpgradeLevels() {
+/// Each set once, in the order first met.
+void AddSet(std::vector<Ref<ItemSet>>& sets, const Ref<ItemSet>& set) {
+    if (set && std::ranges::find(sets, set) == sets.end()) sets.push_back(set);
+}
+
+/// What an upgrade menu inside another menu sells: its items' sets, or else its whole set.
+void AddSetsOf(std::vector<Ref<ItemSet>>& sets, const HyperCasualSetup::UI::IncrementalExtension& menu) {
+    if (!menu.items) return AddSet(sets, menu._set);
+    for (const HyperCasualSetup::ItemGroupData::RuleSet& group : menu.items->Groups()) {
+        for (const HyperCasualSetup::ItemGroupData::Rule& rule : group.rules) AddSet(sets, rule.set);
+    }
+}
+
+/// The sets that the game's upgrade menus sell, in the order they open: the gun's on the level's start screen, and
+/// the run's at the level's end.
+std::vector<Ref<ItemSet>> UpgradeSets(const HyperCasualSetup::UI::MenuManager& flow, const Core::LevelPlayer& level) {
+    std::vector<Ref<ItemSet>> sets;
+    for (const Korvel::UI::MenuReference& menu : flow.extraMenus) {
+        const auto start = menu.Instance().As<HyperCasualSetup::UI::LevelStartMenu>();
+        const auto upgrades = start ? start->GetExtension<HyperCasualSetup::UI::IncrementalExtension>() : nullptr;
+        if (upgrades) AddSetsOf(sets, *upgrades);
+    }
+    for (const Ref<Shooter::EndUpgradeMenu>& end : level.AllComponentsOfType<Shooter::EndUpgradeMenu>()) {
+        AddSet(sets, end->incrementalItemSet);
+    }
+    return sets;
+}
+
+std::vector<std::pair<std::string, int>> UpgradeLevels(const Core::LevelPlayer& level) {
     std::vector<std::pair<std::string, int>> levels;
     const Ref<HyperCasualSetup::UI::MenuManager> flow = View::Flow();
     if (!flow) return levels;
     HyperCasualSetup::AGameContext& context = *flow->Context();
-    for (const char* path : UpgradeSets) {
-        const auto set = AssetStore::Current().TryLoad<HyperCasualSetup::ItemSet>(path);
-        if (!set) continue;
+    for (const Ref<ItemSet>& set : UpgradeSets(*flow, level)) {
         for (const int id : set->items.Keys()) {
             const HyperCasualSetup::ItemPath item{.set = set, .id = id};
             levels.emplace_back(item.GetItem().name,
@@ -75,29 +103,52 @@ std::vector<std::pair<std::string, int>> UpgradeLevels() {
     return levels;
 }
 
-/// Rounded to thousandths, so that float noise doesn't show.
-double Tidy(float value) {
-    return std::round(static_cast<double>(value) * 1000) / 1000;
+/// Rounded to `places` decimals, so that float noise doesn't show; a whole number is written as one.
+Json Rounded(double value, int places = 3) {
+    const double scale = std::pow(10.0, places);
+    const double rounded = std::round(value * scale) / scale;
+    constexpr double LargestExactWhole = 0x1p53;
+    if (std::abs(rounded) < LargestExactWhole && rounded == std::trunc(rounded)) {
+        return static_cast<std::int64_t>(rounded);
+    }
+    return rounded;
 }
 
 }  // namespace
 
 std::string LevelLine::ToJson() const {
-    std::vector<std::string> levels;
-    for (const auto& [name, upgradeLevel] : upgrades) levels.push_back(fmt::format(R"("{}": {})", name, upgradeLevel));
-    std::string json = fmt::format(
-        R"({{"level": {}, "coinsBefore": {}, "coins": {}, "earned": {}, "damage": {}, "fireRate": {}, "range": {}, )"
-        R"("upgrades": {{{}}}, "gates": {}, "batteries": {}, "mergedLevel": {}, "endProgress": {}, "frames": {}, )"
-        R"("loadMs": {:.1f}, "frameMsP50": {:.3f}, "frameMsP99": {:.3f}, "objects": {}, "rssKb": {})",
-        level, Tidy(coinsBefore), Tidy(coins), Tidy(earned), Tidy(damage), Tidy(fireRate), Tidy(range),
-        fmt::join(levels, ", "), gates, batteries, mergedLevel, Tidy(endProgress), frames, loadMs, frameMsP50,
-        frameMsP99, objects, rssKb);
+    Json levels = Json::object();
+    for (const auto& [name, upgradeLevel] : upgrades) levels[name] = upgradeLevel;
+    Json line{
+        {"level", level},
+        {"coinsBefore", Rounded(coinsBefore)},
+        {"coins", Rounded(coins)},
+        {"earned", Rounded(earned)},
+        {"damage", Rounded(damage)},
+        {"fireRate", Rounded(fireRate)},
+        {"range", Rounded(range)},
+        {"upgrades", std::move(levels)},
+        {"gates", gates},
+        {"batteries", batteries},
+        {"mergedLevel", mergedLevel},
+        {"endProgress", Rounded(endProgress)},
+        {"frames", frames},
+        {"loadMs", Rounded(loadMs, 1)},
+        {"frameMsP50", Rounded(frameMsP50)},
+        {"frameMsP99", Rounded(frameMsP99)},
+        {"objects", objects},
+        {"rssKb", rssKb},
+    };
     if (drawing) {
-        json += fmt::format(
-            R"(, "drawCallsMax": {}, "drawCallsP50": {}, "trianglesMax": {}, "trianglesP50": {}, "fps": {:.1f})",
-            drawing->drawCallsMax, drawing->drawCallsP50, drawing->trianglesMax, drawing->trianglesP50, drawing->fps);
+        line.update({
+            {"drawCallsMax", drawing->drawCallsMax},
+            {"drawCallsP50", drawing->drawCallsP50},
+            {"trianglesMax", drawing->trianglesMax},
+            {"trianglesP50", drawing->trianglesP50},
+            {"fps", Rounded(drawing->fps, 1)},
+        });
     }
-    return json + "}";
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void LevelLog::AfterFrame(const FrameRecord& frame) {
@@ -149,7 +200,7 @@ void LevelLog::OnLevelStarted(HyperCasualSetup::BaseLevelPlayer& player) {
 void LevelLog::OnRunStarted(const Shooter::GameComponentData& game) {
     _running = true;
     _line.objects = Scene::Current().ObjectCount();
-    _line.upgrades = UpgradeLevels();
+    _line.upgrades = UpgradeLevels(*_player);
     if (!game.Player()) return;
     const Shooter::Gun& gun = game.Player()->GetGun();
     _line.damage = gun.GetBulletData()->Damage();

@@ -51,7 +51,7 @@ private:
     Log::Subscription _subscription;
 };
 
-/// Grants the coins of `--coins` once, as soon as the game's flow has started.
+/// Grants the coins of `--coins` once, as soon as the game's flow has started, and saves them as the debug menu does.
 class CoinGrant {
 public:
     explicit CoinGrant(int coins) : _coins(coins) {}
@@ -62,6 +62,7 @@ public:
         if (!flow) return;
         HyperCasualSetup::AGameContext& context = *flow->Context();
         context.GameProgressValue().ChangeTotalScore(context, static_cast<float>(std::exchange(_coins, 0)));
+        context.RequestSave();
     }
 
 private:
