@@ -21,34 +21,28 @@ void LogTail::Describe(Fields<LogTail>& fields) {
 }
 
 std::deque<std::string> LogTail::Lines() const {
-    const std::scoped_lock lock(_inbox->mutex);
     std::deque<std::string> lines;
-    for (const LogEntry& entry : _inbox->entries) lines.push_back(entry.message);
+    for (const LogEntry& entry : _shown) lines.push_back(entry.message);
     return lines;
 }
 
 void LogTail::OnCreate() {
-    // Subscribed on creation, so that what the scene's other objects log as they start is caught.
-    _subscription = Log::Listen([inbox = _inbox, count = this->lineCount](const LogEntry& entry) {
-        const std::scoped_lock lock(inbox->mutex);
-        inbox->entries.push_back(entry);
-        while (std::ssize(inbox->entries) > std::max(count, 1)) inbox->entries.pop_front();
-        inbox->changed = true;
-    });
+    // Listening from creation on catches what the scene's other objects log as they start.
+    _inbox.emplace(static_cast<std::size_t>(std::max(lineCount, 1)));
 }
 
 void LogTail::OnFrame() {
+    std::vector<LogEntry> arrivals = _inbox->Take();
+    if (arrivals.empty()) return;
+    for (LogEntry& entry : arrivals) _shown.push_back(std::move(entry));
+    while (std::ssize(_shown) > std::max(lineCount, 1)) _shown.pop_front();
     std::string shown;
-    {
-        const std::scoped_lock lock(_inbox->mutex);
-        if (!std::exchange(_inbox->changed, false)) return;
-        for (const LogEntry& entry : _inbox->entries) shown += (shown.empty() ? "" : "\n") + Coloured(entry);
-    }
+    for (const LogEntry& entry : _shown) shown += (shown.empty() ? "" : "\n") + Coloured(entry);
     if (text) text->SetText(std::move(shown));
 }
 
 void LogTail::OnDestroy() {
-    _subscription.reset();
+    _inbox.reset();
 }
 
 }  // namespace Korvel::Samples

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <deque>
-#include <memory>
-#include <mutex>
+#include <optional>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/core/log_inbox.h"
 #include "engine/scene/behaviour.h"
 
 namespace Korvel::UI {
@@ -32,15 +31,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// What any thread has logged, waiting for the next frame; the listener shares it.
-    struct Inbox {
-        mutable std::mutex mutex;
-        std::deque<LogEntry> entries;
-        bool changed = false;
-    };
-
-    std::shared_ptr<Inbox> _inbox = std::make_shared<Inbox>();
-    Log::Subscription _subscription;
+    std::optional<LogInbox<>> _inbox;  ///< From its creation on.
+    std::deque<LogEntry> _shown;       ///< The latest `lineCount`, oldest first.
 };
 
 }  // namespace Korvel::Samples

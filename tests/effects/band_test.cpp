@@ -65,6 +65,32 @@ TEST_F(BandTest, TheStripBuilderMakesAMeshForARendererWithoutOne) {
     build(true);
     EXPECT_EQ(skin.mesh, made);
     EXPECT_THAT(made->Data().colors, ElementsAreArray(std::vector(8, Color::Red())));
+
+    DestroyImmediately(&skin.GetSceneObject());
+    Step();
+    EXPECT_FALSE(made) << "The renderer keeps the mesh made for it, and nothing else does.";
+}
+
+TEST_F(BandTest, AStripsColourComesFromContentSurvivesACopyAndCountsWhenItIsTheDefault) {
+    SkinnedProcedural& given = Strip(R"("numberOfPieces": 2, "color": "#ff0000")");
+    EXPECT_EQ(given.GetColor(), Color::Red());
+    given.ReConstruct();
+    EXPECT_THAT(given.Skin()->mesh->Data().colors, ElementsAreArray(std::vector(8, Color::Red())));
+
+    SkinnedProcedural& source = Strip(R"("numberOfPieces": 2)");
+    source.ReConstruct();
+    source.SetColor(Color::Green());
+    const int sourceVersion = source.Skin()->mesh->Version();
+    const Ref<SkinnedProcedural> copy = Instantiate(Ref(&source));
+    copy->SetWidth(1);
+    EXPECT_THAT(copy->Skin()->mesh->Data().colors, ElementsAreArray(std::vector(8, Color::Green())));
+    EXPECT_EQ(copy->Skin()->mesh->Data().positions[1].x, 0.5f);
+    EXPECT_EQ(source.Skin()->mesh->Version(), sourceVersion) << "The copy built into its source's mesh.";
+
+    SkinnedProcedural& grey = Strip(R"("numberOfPieces": 2)");
+    grey.ReConstruct();
+    grey.SetColor(SkinnedProcedural::DefaultColor);
+    EXPECT_THAT(grey.Skin()->mesh->Data().colors, ElementsAreArray(std::vector(8, SkinnedProcedural::DefaultColor)));
 }
 
 TEST_F(BandTest, StripSettingsRebuildOnlyWhenTheyReallyChange) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/rigid_body_2d.h"
 #include "engine/physics3d/rigid_body.h"
@@ -47,6 +49,23 @@ TEST_F(BuildingBlocks, IdsThatWereGivenBackComeFirst) {
     AutoID::Reset();
     EXPECT_EQ(AutoID().ID(), 3u);
     EXPECT_EQ(AutoID().ID(), one.ID());
+}
+
+TEST_F(BuildingBlocks, ARectanglesEdgesComeTheRightWayRoundEvenPastTheIntRange) {
+    constexpr std::int64_t max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    const std::pair<Piece::RectInt, PieceRectEdges> cases[] = {
+        {{1, 2, 3, 4}, {1, 2, 4, 6}},
+        {{5, 0, -3, 1}, {2, 0, 5, 1}},
+        {{3, 2, -3, -2}, {0, 0, 3, 2}},
+        {{4, 4, 0, 0}, {4, 4, 4, 4}},
+        {{int(max), int(min), 1, -1}, {max, min - 1, max + 1, min}},
+    };
+    for (const auto& [rect, edges] : cases) {
+        EXPECT_EQ(rect.Edges(), edges) << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height;
+    }
+    const Piece::RectInt beyond(int(max), int(min), 1, -1);
+    EXPECT_EQ(beyond.Max(), Vector2Int(int(max), int(min)));
+    EXPECT_EQ(beyond.Min(), Vector2Int(int(max), int(min)));
 }
 
 TEST_F(BuildingBlocks, ARectangleOfNegativeWidthKeepsItsUpperEdge) {

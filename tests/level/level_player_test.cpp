@@ -11,12 +11,15 @@
 namespace Korvel::Core {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using Testing::Probe;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 std::vector<std::string>& Journal() {
@@ -148,14 +151,22 @@ TEST_F(Levels, AFailedStartStopsThePassButAFailedEndDoesNot) {
     Play(R"({"a": {"type": "Node", "label": "a", "failsIn": "end"},
              "row": {"type": "Node", "each": {"b": {"label": "b", "failsIn": "start", "position": [1, 2, 3]}}},
              "c": {"type": "Node", "label": "c"}})");
-    // The first error, the one a summary quotes, names the file and the place of the component, as a load error does.
-    EXPECT_THAT(TakeErrors(), ElementsAre(MatchesRegex(R"(\S+\.json: /components/row/each/b: broken b)"),
-                                          HasSubstr("Node id: 1 pos:(1, 2, 3))"), HasSubstr("broken b")));
+    // Its class, id and position first; then the error itself under the file and place, as a load error names them.
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(StartsWith("Exception on component start ("), EndsWith("Node id: 1 pos:(1, 2, 3))")),
+                            MatchesRegex(R"(\S+\.json: /components/row/each/b: broken b)"), HasSubstr("broken b")));
     Journal().clear();
 
     DestroyImmediately(player->GetSceneObject());
     EXPECT_THAT(Journal(), ElementsAre("end a", "end b"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken a")));
+}
+
+TEST_F(Levels, AComponentInAListIsPlacedByItsIndex) {
+    Play(R"([{"type": "Node", "label": "a"}, {"type": "Node", "label": "b", "failsIn": "start"}])");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Node id: 1 pos:(0, 0, 0))"),
+                            MatchesRegex(R"(\S+\.json: /components/1: broken b)"), HasSubstr("broken b")));
 }
 
 TEST_F(Levels, APlayerPlaysOnlyOnce) {

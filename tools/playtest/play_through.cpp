@@ -1,6 +1,7 @@
 #include "playtest/play_through.h"
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 
 #include "app/runtime.h"
@@ -26,7 +27,9 @@ constexpr int StallSeconds = 300;
 /// What a save that can't be read logs before the game falls back on its backup: expected of a damaged save.
 constexpr std::string_view DamagedSaveNotice = "DiskSaveManager::";
 
-/// Counts the errors logged, from any thread, and keeps the first. It must outlive the world it watches.
+/// Counts the errors logged, from any thread, and keeps the one to quote: the first that names the asset file it is
+/// about, as "levels/level_16.json: /components/battery3: ..." does, since that says where to look; else the first. It
+/// must outlive the world it watches.
 class ErrorWatch {
 public:
     /// Listens to the current world's log.
@@ -34,20 +37,29 @@ public:
         _subscription = Log::Listen([this](const LogEntry& entry) {
             if (entry.level != LogLevel::Error || entry.message.starts_with(DamagedSaveNotice)) return;
             const std::scoped_lock lock(_mutex);
-            if (_count++ == 0) _first = entry.message;
+            if (_count++ == 0 || (!NamesAFile(_quoted) && NamesAFile(entry.message))) _quoted = entry.message;
         });
     }
 
     std::optional<std::string> Verdict() const {
         const std::scoped_lock lock(_mutex);
         if (_count == 0) return std::nullopt;
-        return fmt::format("{} {} logged, the first: {}", _count, _count == 1 ? "error was" : "errors were", _first);
+        return fmt::format("{} {} logged, {}: {}", _count, _count == 1 ? "error was" : "errors were",
+                           _count == 1 || !NamesAFile(_quoted) ? "the first" : "the first to name a file", _quoted);
     }
 
 private:
+    /// Whether `message` starts with a file's path and a colon, as errors about an asset do.
+    static bool NamesAFile(std::string_view message) {
+        const std::size_t colon = message.find(": ");
+        const std::string_view head = message.substr(0, colon);
+        return colon != std::string_view::npos && head.find(' ') == std::string_view::npos &&
+               std::filesystem::path(head).has_extension();
+    }
+
     mutable std::mutex _mutex;
     int _count = 0;
-    std::string _first;
+    std::string _quoted;
     Log::Subscription _subscription;
 };
 

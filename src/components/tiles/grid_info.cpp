@@ -30,16 +30,13 @@ GridInfo::Int2 CellAt(std::int64_t x, std::int64_t y, Vector2 offset) {
     return {Shifted(x, offset.x), Shifted(y, offset.y)};
 }
 
-/// The cells from `start` over `length` cells, which counts backwards when negative: [first, end). Wide, as a
-/// rectangle read from a level may end past the int range, and kept to cells that an int can name.
+/// The cells [first, end) between two edges of a rectangle read from a level, kept to those that an int can name.
 struct Span {
     std::int64_t first, end;
 };
-Span CellsAlong(int start, int length) {
-    constexpr std::int64_t min = std::numeric_limits<int>::min(), max = std::numeric_limits<int>::max();
-    const std::int64_t other = std::int64_t(start) + length;
-    return {std::max(std::min<std::int64_t>(start, other), min),
-            std::min(std::max<std::int64_t>(start, other), max + 1)};
+Span CellsBetween(std::int64_t min, std::int64_t max) {
+    constexpr std::int64_t lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    return {std::max(min, lowest), std::min(max, highest + 1)};
 }
 
 struct Run {
@@ -51,8 +48,8 @@ struct Run {
 
 void GridInfo::Init(const std::vector<PieceAtom>& atoms) {
     for (const PieceAtom& atom : atoms) {
-        const PieceRectInt& r = atom.rectangle;
-        const Span rows = CellsAlong(r.y, r.height), columns = CellsAlong(r.x, r.width);
+        const PieceRectEdges edges = atom.rectangle.Edges();
+        const Span rows = CellsBetween(edges.yMin, edges.yMax), columns = CellsBetween(edges.xMin, edges.xMax);
         for (std::int64_t y = rows.first; y < rows.end; ++y) {
             for (std::int64_t x = columns.first; x < columns.end; ++x) Set({int(x), int(y)}, atom.decorationID);
         }

@@ -68,12 +68,9 @@ Rect TilemapComponentData::SelfRect() const {
     if (atoms.empty()) return {};
     Vector2 min(Math::Infinity, Math::Infinity), max(-Math::Infinity, -Math::Infinity);
     for (const PieceAtom& atom : atoms) {
-        // Its two corners, in whichever order a negative width or height puts them.
-        const PieceRectInt& r = atom.rectangle;
-        const Vector2 corner(float(r.x), float(r.y));
-        const Vector2 opposite(float(double(r.x) + r.width), float(double(r.y) + r.height));
-        min = Vector2::Min(min, Vector2::Min(corner, opposite));
-        max = Vector2::Max(max, Vector2::Max(corner, opposite));
+        const PieceRectEdges edges = atom.rectangle.Edges();
+        min = Vector2::Min(min, Vector2(float(edges.xMin), float(edges.yMin)));
+        max = Vector2::Max(max, Vector2(float(edges.xMax), float(edges.yMax)));
     }
     return Rect::FromMinMax(min, max);
 }

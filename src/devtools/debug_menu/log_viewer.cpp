@@ -107,10 +107,9 @@ void LogViewer::OnToggleValueChanged(bool transparent) {
 }
 
 void LogViewer::OnStart() {
-    _subscription = Korvel::Log::Listen([inbox = _inbox](const LogEntry& entry) {
-        Log log{entry.message, CurrentStackTrace(), TypeOf(entry.level)};
-        const std::scoped_lock lock(inbox->mutex);
-        inbox->logs.push_back(std::move(log));
+    // The stack trace is taken on the thread that wrote the message, while its calls are still there.
+    _inbox.emplace(MaxLogs, [](const LogEntry& entry) {
+        return Log{entry.message, CurrentStackTrace(), TypeOf(entry.level)};
     });
     if (transparentToggle) transparentToggle->onValueChanged += Bind(this, &LogViewer::OnToggleValueChanged);
     clearButton->onClick.Clear();
@@ -125,16 +124,12 @@ void LogViewer::OnFrame() {
 }
 
 void LogViewer::OnDestroy() {
-    _subscription.reset();
+    _inbox.reset();
 }
 
 void LogViewer::TakeArrivals() {
-    std::vector<Log> arrivals;
-    {
-        const std::scoped_lock lock(_inbox->mutex);
-        arrivals.swap(_inbox->logs);
-    }
-    for (Log& log : arrivals) {
+    if (!_inbox) return;
+    for (Log& log : _inbox->Take()) {
         _logList.push_back(std::move(log));
         if (IsOpen()) AddRow(static_cast<int>(_logList.size()) - 1);
     }

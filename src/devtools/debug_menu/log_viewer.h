@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/log.h"
+#include "engine/core/log_inbox.h"
 #include "engine/scene/behaviour.h"
 
 namespace Korvel::UI {
@@ -70,22 +69,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Messages that have come from any thread and wait for the main one. The log's listener shares it, so that a
-    /// message written while the viewer goes finds it still there.
-    struct Inbox {
-        std::mutex mutex;
-        std::vector<Log> logs;
-    };
-
     void TakeArrivals();
     void AddRow(int index);
     void ForgetOldest();
     void ShowStackTraceOfNumber(long number);
 
     std::vector<Log> _logList;
-    long _forgotten = 0;  ///< Messages dropped from the front of the list since it was last cleared.
-    std::shared_ptr<Inbox> _inbox = std::make_shared<Inbox>();
-    Korvel::Log::Subscription _subscription;
+    long _forgotten = 0;                  ///< Messages dropped from the front of the list since it was last cleared.
+    std::optional<LogInbox<Log>> _inbox;  ///< From its start on.
 };
 
 }  // namespace Korvel::DebugMenu

@@ -1,9 +1,9 @@
 #include "effects/bands/skinned_procedural.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
-#include "engine/core/world.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -56,10 +56,10 @@ void SkinnedProcedural::SetUVXCenter(float center) {
 }
 
 void SkinnedProcedural::SetColor(Color color) {
-    if (color == _color) return;
+    if (_color == color) return;
     _color = color;
-    _colorSet = true;
-    if (!_skin || !_skin->mesh) return;
+    if (!_skin) return;
+    if (!_skin->OwnsMesh()) return RebuildMesh();
     MeshData& data = _skin->mesh->Edit();
     data.colors.assign(data.positions.size(), color);
 }
@@ -102,10 +102,8 @@ void SkinnedProcedural::ReConstruct() {
 
 void SkinnedProcedural::RebuildMesh() {
     if (pieces.empty()) throw InvalidOperation("A strip without pieces has no mesh to build.");
-    if (!_skin->mesh) {
-        _mesh = std::make_shared<Mesh>();
-        _skin->mesh = _mesh;
-    }
+    // A copy's renderer shows its original's mesh, which the copy must not build into.
+    if (!_skin->OwnsMesh()) _skin->mesh = nullptr;
     // The strip starts at 0, so the first piece lies where its bone is.
     InputParams params{.material = _skin->GetMaterial(),
                        .boneWidth = _width,
@@ -115,25 +113,14 @@ void SkinnedProcedural::RebuildMesh() {
                        .uvxCenter = _uvXCenter};
     const float total = ReconstructMesh(
         *_skin, static_cast<int>(pieces.size()),
-        [this](int i) { return pieces.at(static_cast<std::size_t>(i)).Height(); }, params, _colorSet, _color);
+        [this](int i) { return pieces.at(static_cast<std::size_t>(i)).Height(); }, params, _color.has_value(),
+        GetColor());
     _skin->localBounds = Bounds::FromCenterSize(Vector3::Zero(), Vector3(2 * total, 2 * total, 0));
 }
 
 namespace {
 
 using InputParams = SkinnedProcedural::InputParams;
-
-/// The meshes made for renderers that came to the strip builder without one, each kept while its renderer lives.
-class StripMeshes {
-public:
-    Ref<Mesh> MakeFor(const SkinnedMeshRenderer& skin) {
-        std::erase_if(_made, [](const auto& made) { return !made.first; });
-        return _made.emplace_back(&skin, std::make_shared<Mesh>()).second;
-    }
-
-private:
-    std::vector<std::pair<Ref<const SkinnedMeshRenderer>, std::shared_ptr<Mesh>>> _made;
-};
 
 /// A piece is a quad of four corners; all but the last also join the next piece with a second quad.
 void AddPieceTriangles(std::vector<int>& triangles, std::size_t piece, std::size_t pieceCount) {
@@ -227,7 +214,7 @@ float SkinnedProcedural::ReconstructMesh(SkinnedMeshRenderer& skin, int pieceCou
     if (n > 0) ReachStripEnds(data, n, a, s);
     data.subMeshes = {std::move(triangles)};
     if (useColor) data.colors.assign(data.positions.size(), color);
-    if (!skin.mesh) skin.mesh = World::Get<StripMeshes>().MakeFor(skin);
+    if (!skin.mesh) skin.SetOwnMesh(std::make_shared<Mesh>());
     skin.mesh->SetData(std::move(data));
     return s;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -56,9 +56,13 @@ public:
         float uvyStart = 0.0f;
     };
 
+    /// The colour it reads as until one is set.
+    static constexpr Color DefaultColor{0.5f, 0.5f, 0.5f, 0.5f};
+
     static void Describe(Fields<SkinnedProcedural>& fields);
 
-    /// Builds the strip into `skin`'s mesh, made when it has none, and returns its total height.
+    /// Builds the strip into `skin`'s mesh, and returns its total height. A renderer without a mesh is given one of its
+    /// own.
     static float ReconstructMesh(SkinnedMeshRenderer& skin, int pieceCount,
                                  const std::function<float(int)>& getPieceHeight, InputParams& p, bool useColor,
                                  Color color);
@@ -76,9 +80,9 @@ public:
     void SetNumberOfPieces(int count);
     float UVXCenter() const { return _uvXCenter; }
     void SetUVXCenter(float center);
-    Color GetColor() const { return _color; }
-    /// Colours the strip's vertices, now and at every later build. Until a colour is set, the strip has no vertex
-    /// colours and shows its material as it is.
+    Color GetColor() const { return _color.value_or(DefaultColor); }
+    /// Colours the strip's vertices, now and at every later build. Until a colour is set, here or in content, the strip
+    /// has no vertex colours and shows its material as it is.
     void SetColor(Color color);
     float TextureScale() const { return _textureScale; }
     void SetTextureScale(float scale);
@@ -98,11 +102,9 @@ private:
     float _pieceLength = 0.5f;
     int _numberOfPieces = 10;
     float _uvXCenter = 0.5f;
-    Color _color{0.5f, 0.5f, 0.5f, 0.5f};
-    bool _colorSet = false;
+    std::optional<Color> _color;
     float _textureScale = 1.0f;
     float _width = 0.0f;
-    std::shared_ptr<Mesh> _mesh;
 };
 
 }  // namespace Korvel::Fx

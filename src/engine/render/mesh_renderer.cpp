@@ -17,4 +17,13 @@ void MeshRenderer::Draw(DrawList& list, const Camera&) {
     if (mesh) DrawSubMeshes(list, *mesh, GetTransform().LocalToWorld());
 }
 
+void MeshRenderer::SetOwnMesh(std::shared_ptr<Mesh> built) {
+    _ownMesh = std::move(built);
+    mesh = _ownMesh;
+}
+
+bool MeshRenderer::OwnsMesh() const {
+    return _ownMesh && mesh == Ref<Mesh>(_ownMesh);
+}
+
 }  // namespace Korvel

@@ -1,5 +1,7 @@
 #include "level/model/piece_records.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/physics2d/collider_2d.h"
@@ -21,6 +23,28 @@ void PieceRectInt::Describe(Fields<PieceRectInt>& fields) {
 Vector2 PieceRectInt::Center() const {
     return Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height))
         .Center();
+}
+
+PieceRectEdges PieceRectInt::Edges() const {
+    const std::int64_t xEnd = std::int64_t(x) + width, yEnd = std::int64_t(y) + height;
+    return {std::min<std::int64_t>(x, xEnd), std::min<std::int64_t>(y, yEnd), std::max<std::int64_t>(x, xEnd),
+            std::max<std::int64_t>(y, yEnd)};
+}
+
+int PieceRectInt::XMin() const {
+    return Math::ToInt(double(Edges().xMin));
+}
+
+int PieceRectInt::YMin() const {
+    return Math::ToInt(double(Edges().yMin));
+}
+
+int PieceRectInt::XMax() const {
+    return Math::ToInt(double(Edges().xMax));
+}
+
+int PieceRectInt::YMax() const {
+    return Math::ToInt(double(Edges().yMax));
 }
 
 void PieceRectInt::SetXMin(int value) {

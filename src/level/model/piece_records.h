@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/fields/fields.h"
@@ -9,6 +10,16 @@
 namespace Korvel::Core {
 
 class Piece;
+
+/// The edges of a `PieceRectInt`, lower ones first. Wide, since an edge may lie past the int range.
+struct PieceRectEdges {
+    std::int64_t xMin = 0;
+    std::int64_t yMin = 0;
+    std::int64_t xMax = 0;
+    std::int64_t yMax = 0;
+
+    bool operator==(const PieceRectEdges&) const = default;
+};
 
 /// A rectangle of cells whose width and height may be negative. In text: [x, y, width, height].
 class PieceRectInt {
@@ -24,10 +35,13 @@ public:
     Vector2Int Size() const { return {width, height}; }
     Vector2 Center() const;
 
-    int XMin() const { return std::min(x, x + width); }
-    int YMin() const { return std::min(y, y + height); }
-    int XMax() const { return std::max(x, x + width); }
-    int YMax() const { return std::max(y, y + height); }
+    /// Its edges the right way round: a negative width or height counts back from the stored position.
+    PieceRectEdges Edges() const;
+    /// The edges, kept inside the int range.
+    int XMin() const;
+    int YMin() const;
+    int XMax() const;
+    int YMax() const;
     Vector2Int Min() const { return {XMin(), YMin()}; }
     Vector2Int Max() const { return {XMax(), YMax()}; }
 

@@ -38,14 +38,12 @@ Ref<ComponentDefinition> ReadKind(const TextNode& text) {
 
 PlacedComponentsText::PlacedComponentsText(const TextNode& text) {
     for (const TextNode& item : text.Items()) {
-        const std::string place = fmt::format("/components/{}", item.Key());
         if (const std::optional<TextNode> group = item.Find(GroupKey)) {
             for (const TextNode& member : group->Items()) {
-                _entries.push_back(
-                    {member.Key(), fmt::format("{}/{}/{}", place, GroupKey, member.Key()), item, member});
+                _entries.push_back({member.Key(), member.Place(), item, member});
             }
         } else {
-            _entries.push_back({item.Key(), place, item});
+            _entries.push_back({item.Key(), item.Place(), item});
         }
     }
 }

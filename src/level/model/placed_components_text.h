@@ -14,8 +14,8 @@ public:
     explicit PlacedComponentsText(const TextNode& text);
 
     ComponentNames Names() const;
-    /// Where each component is written, in the order of their ids: "/components/gate1", or for a member of a group
-    /// "/components/stacks/each/s0".
+    /// Where each component is written, in the order of their ids: "/components/gate1", "/components/1" in a list,
+    /// or for a member of a group "/components/stacks/each/s0".
     std::vector<std::string> Places() const;
     /// Reads every component and encodes it into its blob, in the order of their ids.
     std::vector<LevelComponentData> Encode() const;

@@ -85,16 +85,16 @@ private:
         }
     }
 
-    /// A failure is logged first with the component's file and place, as a load error names them, so that whatever
-    /// quotes the first error names them too; then with its class and id, and goes on up.
+    /// A failure is logged with the component's class, id and position, then as itself under the component's file
+    /// and place, as a load error names them, and goes on up.
     void Start(BaseComponent& component, const InitArgs& args) const {
         try {
             component.Start(args);
         } catch (const std::exception& error) {
             const Vector3 at = component.position;
-            Log::Error("{}: {}", _piece.DescribeComponent(args.componentId), error.what());
             Log::Error("Exception on component start ({} id: {} pos:({}, {}, {}))", TypeName(typeid(component)),
                        args.componentId, at.x, at.y, at.z);
+            Log::Error("{}: {}", _piece.DescribeComponent(args.componentId), error.what());
             throw;
         }
     }

@@ -1,6 +1,8 @@
+#include "engine/animator/animator.h"
 #include "engine/render/camera.h"
 #include "frame/items/item_set.h"
 #include "game/runner/cameras/road_camera_component.h"
+#include "game/shooter/player/gun_model.h"
 #include "shooter_test.h"
 
 namespace Korvel::Shooter::Testing {
@@ -61,6 +63,18 @@ TEST_F(GameComponentTest, APurchaseAddsOneStepAndChangesTheModelOnlyAtAThreshold
     EXPECT_FLOAT_EQ(Damage(), 1 + 7 * 0.5f);
     BuyDamage("test/others");
     EXPECT_FLOAT_EQ(Damage(), 1 + 7 * 0.5f) << "Another set's items are none of the gun's.";
+}
+
+TEST_F(GameComponentTest, TheGunsFlagPopsUpOnlyForAPurchaseThatGrowsTheGunInView) {
+    PlayWithBought(0, 5);
+    const GunLevelView& flag = *ThePlayer().gunLevelView;
+    const auto poppedUp = [&] { return flag.GetAnimator()->CurrentState().id == flag.levelUpAnim; };
+    EXPECT_EQ(TheGun().ModelIndex(), 1);
+    EXPECT_FALSE(poppedUp()) << "The gun bought before the level is no news.";
+    BuyDamage();
+    Step();
+    EXPECT_TRUE(poppedUp());
+    EXPECT_EQ(flag.level, 3);
 }
 
 TEST_F(GameComponentTest, WithRunAsPressedTheRunnerWaitsForAFinger) {

@@ -17,6 +17,9 @@ ShooterTest::ShooterTest() : GameTest(RegisterGameTypes) {
         "children": {"Spark": {"ParticleEffect": {"effects": ["."]}, "ParticleSystem": {}}}})");
     Assets().AddText("test/popup", R"({"MoneyItem": {"animator": ".", "text": "#Label"}, "Animator": {},
                                        "children": {"Label": {"Text": {}}}})");
+    // The level-up holds until something else plays, so that a test sees whether it ever played.
+    Assets().AddText("test/flag_moves", R"({"type": "AnimatorController", "states": {
+        "shown": {"loop": true}, "hidden": {"loop": true}, "levelUp": {"loop": true}}})");
 }
 
 void ShooterTest::PlayLevel(const std::string& components, const std::string& game) {
@@ -30,7 +33,8 @@ void ShooterTest::PlayLevel(const std::string& components, const std::string& ga
     Assets().AddText("test/runner", fmt::format(R"({{
         "CharacterCapsule": {{"radius": 0.4, "height": 2, "center": [0, 1, 0]}},
         "RunnerController": {{"moveModule": {{"controller": "."}}, "moveData": {{"speed": 5, "gravityScale": 0}}}},
-        "Player": {{"hurtMenu": ".", "characterMoneyVisualizer": "."}}, "HurtMenu": {{"hurtParticle": "#Hurt"}},
+        "Player": {{"hurtMenu": ".", "characterMoneyVisualizer": ".", "gunLevelView": "#Flag"}},
+        "HurtMenu": {{"hurtParticle": "#Hurt"}},
         "CharacterMoneyVisualizer": {{"effectAnchors": ["#Popup", "#Popup"], "effectRes": ["test/popup", "test/popup"]}}
         {}{},
         "children": {{
@@ -38,6 +42,8 @@ void ShooterTest::PlayLevel(const std::string& components, const std::string& ga
                       "BoxCollider": {{"size": [1, 2, 1], "center": [0, 1, 0]}}}},
             "Hurt": {{"ParticleSystem": {{}}}},
             "Popup": {{"position": [0, 3, 0]}},
+            "Flag": {{"GunLevelView": {{"animator": ".", "defaultAnim": "shown", "deactivateAnim": "hidden",
+                                        "levelUpAnim": "levelUp"}}, "Animator": {{"controller": "test/flag_moves"}}}},
             "Gun": {{"position": [0, 1, 1],
                      "Gun": {{"gunModel": ".", "_bulletData": {{"damage": 1, "lifetime": 10, "speed": 30}}}},
                      "GunModel": {{"animationGroups": [{}]}},

@@ -125,9 +125,13 @@ TextNode TextNode::Within(TextScope& scope) const {
     return inside;
 }
 
+std::string TextNode::Place() const {
+    std::string place = _value->Place();
+    return place.empty() ? "/" : place;
+}
+
 void TextNode::Fail(std::string_view problem) const {
-    const std::string place = _value->Place();
-    throw AssetError(fmt::format("{}: {}: {}", _document->FileName(), place.empty() ? "/" : place, problem));
+    throw AssetError(fmt::format("{}: {}: {}", _document->FileName(), Place(), problem));
 }
 
 void TextNode::Blame(FunctionRef<void()> work) const {

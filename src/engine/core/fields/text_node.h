@@ -45,6 +45,8 @@ public:
     const std::string& String() const;
     /// This value's name in the enclosing object.
     const std::string& Key() const { return _value->key; }
+    /// Where it is in its file, as errors name it: "/children/Gun/position", "/components/1", or "/" for the root.
+    std::string Place() const;
     /// The elements of an array or the members of an object, in order.
     std::vector<TextNode> Items() const;
     std::optional<TextNode> Find(std::string_view key) const;

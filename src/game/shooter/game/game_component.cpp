@@ -173,8 +173,9 @@ void GameComponentData::OnIncrementalStart(int index) {
         return;
     }
     if (index == _damageValue.index) {
+        // Bringing the gun up to what was bought before: the last level's gun, no news to pop up over the runner.
         for (const int level : weaponModelChangeLevels) {
-            if (count >= level) _playerObject->ChangeToNextGun();
+            if (count >= level) _playerObject->ChangeToNextGun(/*popUp=*/false);
         }
         ApplyUpgrade(GateUpgradeType::Damage, _damageValue.value, count);
     }

@@ -115,9 +115,10 @@ void GunLevelView::SetText(const std::string& text) {
     if (animator) animator->Play(levelUpAnim, 0);
 }
 
-void GunLevelView::IncrementGunLevel() {
+void GunLevelView::IncrementGunLevel(bool popUp) {
     ++level;
-    SetText(std::to_string(level));
+    if (popUp) return SetText(std::to_string(level));
+    if (powerText) powerText->SetText(std::to_string(level));
 }
 
 void HurtMenu::Describe(Fields<HurtMenu>& fields) {

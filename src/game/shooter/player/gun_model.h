@@ -82,8 +82,10 @@ public:
     static void Describe(Fields<GunLevelView>& fields);
 
     void Deactivate();
+    /// Writes the text and pops the badge up.
     void SetText(const std::string& text);
-    void IncrementGunLevel();
+    /// Counts one more gun model. `popUp` plays the level-up, which is for a change made in view.
+    void IncrementGunLevel(bool popUp = true);
     const Ref<Animator>& GetAnimator() const { return animator; }
 
     StateId defaultAnim;

@@ -92,8 +92,8 @@ void Player::SelectModelByDamage(float damage, bool isPositive) {
     }
 }
 
-void Player::ChangeToNextGun() {
-    if (gunLevelView) gunLevelView->IncrementGunLevel();
+void Player::ChangeToNextGun(bool popUp) {
+    if (gunLevelView) gunLevelView->IncrementGunLevel(popUp);
     GetGun().NextGunModel();
 }
 

@@ -51,7 +51,9 @@ public:
     /// Joins the level and starts the gun.
     void Init(Core::LevelPlayer& levelPlayer);
     void ApplyNewValue(UpgradeResultData resultData, bool isIncremental);
-    void ChangeToNextGun();
+    /// Moves the gun on to its next model. `popUp` shows the badge's level-up: for a purchase made in view, not for
+    /// bringing a new level's gun up to what was bought before it.
+    void ChangeToNextGun(bool popUp = true);
     void ActivateFireLevelStart();
     /// Stops the gun for `duration` seconds; every stun ends on its own timer.
     void DontShootGun(float duration);
