@@ -223,28 +223,26 @@ TEST_F(LevelEndGameTest, BoughtUpgradesWorkFromTheStartAndTheUpgradeMenuWinsTheL
     ASSERT_TRUE(RunUntil([&] { return !shown; }, 5)) << "The menu outlived its level.";
 }
 
-/// A game-over screen that counts: four coins fly, a quarter of the 2 s count apart, from 0.75 s on, and each lands
-/// 0.5 s after it left; the balance follows the amount by those 0.5 s.
+/// A game-over screen that counts: from 0.5 s on the amount counts up over 2 s, while its coins leave 0.1 s apart and
+/// each lands in the balance 0.5 s after it left.
 class GameOverCountTest : public LevelEndGameTest {
 protected:
-    /// Wins the level, with the coin worth 12.4, after `spent` has gone on the upgrade menu.
-    void WinLevel(float spent) {
-        BootEnd("", R"({"GameOverMenu": {"_extensions": ["#Balance", "#Score"]}, "children": {
-            "Balance": {"RectTransform": {"position": [200, 400]}, "Text": {},
-                        "CoinExtension": {"scoreText": ".", "formatString": "{3:0}", "ignoreScoreChanges": true}},
+    /// Wins the level, with the coin worth 12.4.
+    void WinLevel() {
+        BootEnd("", R"({"GameOverMenu": {"_extensions": ["#Score"]}, "Canvas": {}, "children": {
             "Score": {"RectTransform": {}, "Text": {},
                       "GameOverScoreExtension": {"_scoreText": ".", "countDelay": 0.5, "countTime": 2,
-                          "balance": "#Balance", "countEndEffect": "#Burst", "coins": ["#C0", "#C1", "#C2", "#C3"],
-                          "flightStart": "#Score", "flightEnd": "#Balance", "flightTime": 0.5,
-                          "landingEffect": "#Landing"}},
+                          "countEndEffect": "#Burst", "flight": "#Flight", "flightStart": "#Score",
+                          "flightEnd": "#Balance", "landingEffect": "#Landing"}},
+            "Balance": {"RectTransform": {"position": [200, 400]}},
+            "Flight": {"BurstFlight": {"image": "#Flight/Coin", "count": 16, "burstTime": 0.2, "flightTime": 0.3,
+                                       "stagger": 0.1, "unscaledTime": true},
+                       "children": {"Coin": {"RectTransform": {}}}},
             "Burst": {"BasicReusableItem": {"mainObject": "#Burst/Shown"}, "children": {"Shown": {}}},
-            "Landing": {"BasicReusableItem": {"mainObject": "#Landing/Shown"}, "children": {"Shown": {}}},
-            "C0": {"RectTransform": {}}, "C1": {"RectTransform": {}}, "C2": {"RectTransform": {}},
-            "C3": {"RectTransform": {}}}})");
+            "Landing": {"BasicReusableItem": {"mainObject": "#Landing/Shown"}, "children": {"Shown": {}}}}})");
         Bought().Set(0, 2);
         Replay();
         ASSERT_TRUE(RunUntil([&] { return bool(Top<HyperCasualSetup::UI::IncrementalMenu>()); }, 10));
-        Progress().ChangeTotalScore(Game(), -spent);
         Top<HyperCasualSetup::UI::IncrementalMenu>()->FireHandleClose();
         ASSERT_TRUE(RunUntil([&] { return bool(Top<HyperCasualSetup::UI::GameOverMenu>()); }, 3));
         menu = Top<HyperCasualSetup::UI::GameOverMenu>()->GetTransform();
@@ -257,41 +255,21 @@ protected:
     Ref<Transform> menu;
 };
 
-TEST_F(GameOverCountTest, TheMoneyCountsUpAndFliesIntoTheBalance) {
-    WinLevel(0);
+TEST_F(GameOverCountTest, TheMoneyCountsUpWhileItsWholeCoinsFlyIntoTheBalance) {
+    WinLevel();
     ASSERT_FLOAT_EQ(Progress().TotalScore(), 12.4f) << "Credited as it was collected.";
     EXPECT_EQ(Text("Score"), "0");
-    EXPECT_EQ(Text("Balance"), "0") << "What the balance held before the level.";
 
-    RunFor(1.5f);
+    RunFor(1.45f);
     EXPECT_EQ(Text("Score"), "6");
-    EXPECT_EQ(Text("Balance"), "3");
-    EXPECT_EQ(Landings(), 1);
-    EXPECT_FALSE(Shown("C0"));
-    EXPECT_TRUE(Shown("C1"));
-    EXPECT_FALSE(Shown("C2"));
-    const Vector3 flying = menu->Find("C1")->LocalPosition();
-    EXPECT_GT(flying.y, 0) << "On its way up to the balance.";
-    EXPECT_LT(flying.y, 400);
+    EXPECT_EQ(Landings(), 5);
     EXPECT_FALSE(Shown("Burst/Shown"));
 
     RunFor(2);
     EXPECT_EQ(Text("Score"), "12") << "Whole coins, as without a count.";
-    EXPECT_EQ(Text("Balance"), "12");
-    EXPECT_EQ(Landings(), 4);
-    EXPECT_FALSE(Shown("C3"));
+    EXPECT_EQ(Landings(), 12) << "A coin for each whole one, up to all that the flight has.";
     EXPECT_TRUE(Shown("Burst/Shown"));
     EXPECT_FLOAT_EQ(Progress().TotalScore(), 12.4f) << "Counting credits nothing more.";
-}
-
-TEST_F(GameOverCountTest, ABalanceSpentBelowTheAmountGrowsFromNothing) {
-    WinLevel(10);
-    EXPECT_EQ(Text("Balance"), "0");
-    RunFor(1.5f);
-    EXPECT_EQ(Text("Balance"), "1") << "A quarter of the 2.4 left.";
-    RunFor(2);
-    EXPECT_EQ(Text("Balance"), "2");
-    EXPECT_EQ(Text("Score"), "12");
 }
 
 TEST_F(LevelEndGameTest, TheUpgradeMenuWaitsUntilTheHeadsUpDisplayIsOnTop) {

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "foundation/reuse/a_reusable_item.h"
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
 
@@ -25,7 +26,8 @@ void CoinExtension::Describe(Fields<CoinExtension>& fields) {
         .Add("fadeCurve", &CoinExtension::fadeCurve)
         .Add("ignoreScoreChanges", &CoinExtension::ignoreScoreChanges)
         .Add("formatString", &CoinExtension::formatString)
-        .Add("balanceCountTime", &CoinExtension::balanceCountTime);
+        .Add("balanceCountTime", &CoinExtension::balanceCountTime)
+        .Add("punch", &CoinExtension::punch);
 }
 
 Ref<BaseLevelPlayer> CoinExtension::Player() const {

@@ -7,6 +7,10 @@
 #include "frame/forward.h"
 #include "frame/menus/base_menu.h"
 
+namespace Korvel {
+class AReusableItem;
+}
+
 namespace Korvel::UI {
 class CanvasGroup;
 }
@@ -44,6 +48,8 @@ public:
     /// Seconds the shown balance takes to count to a changed balance, so that a reward whose coins fly to the
     /// display grows as they land; at 0 each change shows at once.
     float balanceCountTime = 0;
+    /// The display's own punch, played by whatever flies coins into it as each lands.
+    Ref<AReusableItem> punch;
 
 protected:
     void OnFrame() override;

@@ -2,8 +2,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/events/raycast.h"
+#include "foundation/reuse/basic_reusable_item.h"
 #include "frame/register_types.h"
+#include "frame/widgets/burst_flight.h"
 #include "frame/widgets/content_size_fitter_plus.h"
+#include "frame/widgets/spoke_burst.h"
 #include "frame/widgets/ui_aspect_scaler.h"
 #include "frame/widgets/ui_editor_tools.h"
 #include "frame/widgets/ui_extensions.h"
@@ -142,6 +145,95 @@ TEST_F(Widgets, AnImageFliesToAMovingRectangleAndIsReused) {
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(space->ChildCount(), 2);
     EXPECT_FALSE(image->GetSceneObject().IsActiveSelf());
+}
+
+// Coins seen to reach a balance: they burst out of a point by the spread in the canvas's pixels, fly on one after
+// another to wherever the balance has got to, and each landing plays the flight's own item and the balance's punch.
+TEST_F(Widgets, CopiesBurstFromAPointAndLandOneAfterAnotherOnAMovingRectangle) {
+    const auto sky = Spawn(R"({"Canvas": {"scaler": {"referenceSize": [225, 400]}},
+        "BurstFlight": {"image": "#Coin", "count": 3, "spread": 50, "burstTime": 0.2, "flightTime": 0.3, "stagger": 0.1,
+                        "landingScale": 0.5, "landed": "#Tick"},
+        "children": {"Coin": {"RectTransform": {"size": 20}, "Image": {}},
+                     "Goal": {"RectTransform": {"anchor": "TopRight", "size": 40, "position": [-30, -30]}},
+                     "Tick": {"BasicReusableItem": {"mainObject": "#Tick/Shown"}, "children": {"Shown": {}}},
+                     "Punch": {"BasicReusableItem": {"mainObject": "#Punch/Shown"}, "children": {"Shown": {}}}}})");
+    Step();
+    BurstFlight& flight = *sky->GetComponent<BurstFlight>();
+    const auto goal = sky->GetTransform().Find("Goal")->GetComponent<RectTransform>();
+    const auto played = [&](const char* name) {
+        return sky->GetTransform().Find(name)->GetComponent<BasicReusableItem>()->RunId();
+    };
+    EXPECT_THAT(*BurstFlight::CentrePixel(*goal), IsNear(Vector2(450 - 2 * 50, 800 - 2 * 50)))
+        << "Twice the reference.";
+
+    const Vector2 start(100, 100);
+    flight.Fly(start, goal, sky->GetTransform().Find("Punch")->GetComponent<BasicReusableItem>(), 2);
+    std::vector<Ref<Transform>> copies;
+    for (const Ref<Transform>& child : sky->GetTransform().Children()) {
+        const std::string& name = child->GetSceneObject().Name();
+        if (name != "Goal" && name != "Tick" && name != "Punch" && child != flight.image->GetTransform()) {
+            copies.push_back(child);
+        }
+    }
+    ASSERT_EQ(copies.size(), 3u) << "As many as it may send, made beside the image.";
+    const auto shown = [&](std::size_t index) { return copies[index]->GetSceneObject().IsActiveSelf(); };
+    const auto at = [&](std::size_t index) { return copies[index]->Position().XY(); };
+    EXPECT_THAT(at(1), IsNear(start));
+    EXPECT_FALSE(shown(0));
+
+    Step(1, 0.05f);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1)) << "One after another.";
+    Step(1, 0.15f);
+    const Vector2 burst = at(0);
+    EXPECT_GT(Vector2::Distance(burst, start), 50);
+    EXPECT_LT(Vector2::Distance(burst, start), 140) << "The spread of 50 is 100 pixels here.";
+
+    goal->SetAnchoredPosition({-200, -30});
+    const Vector2 moved = *BurstFlight::CentrePixel(*goal);
+    Step(1, 0.29f);
+    EXPECT_LT(Vector2::Distance(at(0), moved), 0.15f * Vector2::Distance(burst, moved)) << "Nearly there.";
+    EXPECT_LT(copies[0]->LocalScale().x, 0.6f);
+    EXPECT_EQ(played("Punch"), 0);
+
+    Step(1, 0.02f);
+    EXPECT_FALSE(shown(0));
+    EXPECT_EQ(played("Punch"), 1);
+    EXPECT_EQ(played("Tick"), 1);
+    EXPECT_TRUE(flight.IsFlying());
+    Step(1, 0.1f);
+    EXPECT_FALSE(flight.IsFlying());
+    EXPECT_EQ(played("Punch"), 2);
+    EXPECT_EQ(played("Tick"), 2);
+    EXPECT_FALSE(shown(1) || shown(2)) << "The third was never sent.";
+
+    // A paused game holds a flight on its own clock, and a menu's flies on.
+    Time::SetScale(0);
+    for (const bool unscaled : {false, true}) {
+        flight.unscaledTime = unscaled;
+        flight.Fly(start, goal, {});
+        Step(1, 0.15f);
+        EXPECT_EQ(Vector2::Distance(at(0), start) > 1, unscaled) << unscaled;
+    }
+}
+
+TEST_F(Widgets, ASpokeBurstTurnsCopiesOfItsSpokeEvenlyAndPlaysThemAll) {
+    const auto burst =
+        Spawn<SpokeBurst>(R"({"SpokeBurst": {"spoke": "#Spoke", "count": 4, "angle": 10, "scales": [1, 2]},
+        "children": {"Spoke": {"BasicReusableItem": {"mainObject": "#Spoke/Shown"}, "children": {"Shown": {}}}}})");
+    burst->Play();
+    std::vector<float> angles;
+    std::vector<float> scales;
+    for (const Ref<Transform>& spoke : burst->GetTransform().Children()) {
+        angles.push_back(spoke->LocalRotation().EulerAngles().z);
+        scales.push_back(spoke->LocalScale().x);
+        EXPECT_EQ(spoke->GetComponent<BasicReusableItem>()->RunId(), 1);
+    }
+    EXPECT_THAT(angles, testing::Pointwise(testing::FloatNear(1e-3f), {10.0f, 100.0f, 190.0f, 280.0f}));
+    EXPECT_THAT(scales, testing::ElementsAre(1, 2, 1, 2));
+    EXPECT_TRUE(burst->IsActive());
+    burst->Play();
+    EXPECT_EQ(burst->GetTransform().ChildCount(), 4) << "The spokes are made once.";
 }
 
 }  // namespace

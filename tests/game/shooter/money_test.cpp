@@ -4,11 +4,16 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/text/text.h"
+#include "foundation/reuse/basic_reusable_item.h"
+#include "frame/extensions/coin_extension.h"
+#include "frame/screens/game_hud.h"
+#include "frame/widgets/burst_flight.h"
 #include "game/shooter/money/character_money_visualizer.h"
 #include "game/shooter/money/coin_flight.h"
 #include "game/shooter/money/level_end_link.h"
 #include "game/shooter/money/money_component.h"
 #include "shooter_test.h"
+#include "support/near.h"
 
 namespace Korvel::Shooter::Testing {
 namespace {
@@ -160,52 +165,33 @@ TEST_F(MoneyTest, ThePickupsOwnEffectsPlayOnAfterItHides) {
     EXPECT_FALSE(PlacedMoney(1).GetSceneObject().IsActiveSelf());
 }
 
-// A reward is seen to reach the balance: its coins leave its place on the screen, and the balance pops as each lands.
-TEST_F(MoneyTest, CoinsFlyFromTheirPlaceInTheWorldIntoTheBalanceInView) {
-    const auto camera = Spawn<Camera>(R"({"Camera": {}, "position": [0, 0, -10]})");
-    const Ref<Farlisk::CoinFlight> flight = Spawn<Farlisk::CoinFlight>(R"({"active": false, "position": [2, 1, 0],
-        "CoinFlight": {"coin": "#Sky/Coin", "count": 3, "spread": 50, "burstTime": 0.2, "flightTime": 0.3,
-                       "stagger": 0.1, "playOnEnable": true},
-        "children": {"Sky": {"Canvas": {"sortingOrder": 20},
-                             "children": {"Coin": {"RectTransform": {"size": 30}, "Image": {}}}}}})");
-    const auto coins = [&] {
-        std::vector<Ref<Transform>> copies;
-        for (const Ref<Transform>& coin : flight->GetTransform().Find("Sky")->Children()) {
-            if (coin != flight->coin->GetTransform()) copies.push_back(coin);
-        }
-        return copies;
-    };
-    const auto shown = [&] {
-        return std::ranges::count_if(coins(), [](const auto& coin) { return coin->GetSceneObject().IsActiveSelf(); });
-    };
+// A reward is seen to reach the balance: its coins leave its place on the screen for the heads-up display's balance,
+// whatever other coin display the scene holds, and that balance punches as each lands.
+TEST_F(MoneyTest, CoinsFlyFromTheirPlaceInTheWorldIntoTheBalanceOfTheHeadsUpDisplay) {
+    Spawn(R"({"Canvas": {}, "children": {"Elsewhere": {"RectTransform": {}, "CoinExtension": {}}}})");
+    hud = R"({"GameHud": {"_extensions": ["#Coins"]}, "Canvas": {"sortingOrder": 10}, "children": {"Coins": {
+        "RectTransform": {"anchor": "TopRight", "size": [100, 40], "position": [-60, -30]},
+        "CoinExtension": {"punch": "#Punch"},
+        "children": {"Punch": {"BasicReusableItem": {"mainObject": "#Punch/Shown"}, "children": {"Shown": {}}}}}}})";
+    Assets().AddText("test/flight", R"({"CoinFlight": {"flight": "#Sky"}, "children": {"Sky": {
+        "Canvas": {"sortingOrder": 20},
+        "BurstFlight": {"image": "#Sky/Coin", "count": 3, "burstTime": 0.2, "flightTime": 0.3, "stagger": 0.1},
+        "children": {"Coin": {"RectTransform": {"size": 30}}}}}})");
+    Spawn<Camera>(R"({"Camera": {}, "position": [0, 0, -10]})");
+    PlayLevel(R"("fly": {"type": "PrefabSpawnerComponent", "res": "test/flight", "position": [2, 1, 0]})");
+    Farlisk::CoinFlight& flight = *Scene::FindComponent<Farlisk::CoinFlight>();
+    const auto balance = Flow().CurrentHud()->GetExtension<HyperCasualSetup::UI::CoinExtension>();
+    ASSERT_EQ(flight.BalanceInView(), balance);
 
-    flight->GetSceneObject().SetActive(true);
-    EXPECT_TRUE(coins().empty()) << "Without a balance in view nothing flies.";
-
-    const auto hud =
-        Spawn(R"({"Canvas": {"sortingOrder": 10, "scaler": {"referenceSize": [540, 960]}}, "children": {"Balance": {
-        "RectTransform": {"anchor": "TopRight", "size": [100, 40], "position": [-60, -30]}, "CoinExtension": {}}}})");
-    const Ref<Transform> balance = hud->GetTransform().Find("Balance");
-    const Vector2 target = *Farlisk::CoinFlight::BalancePixel();
-    EXPECT_NEAR(target.x, 540 - 60 - 50, 0.5f) << "Its centre.";
-    EXPECT_NEAR(target.y, 960 - 30 - 20, 0.5f);
-    flight->GetSceneObject().SetActive(false);
-    flight->GetSceneObject().SetActive(true);
-    ASSERT_EQ(coins().size(), 3u);
-    const Vector2 start = camera->WorldToScreenPoint({2, 1, 0}).XY();
-    for (const Ref<Transform>& coin : coins()) EXPECT_LT((coin->Position().XY() - start).Magnitude(), 1e-3f);
-    EXPECT_TRUE(flight->IsActive());
-
-    RunFor(0.15f);
-    EXPECT_EQ(shown(), 2) << "One after another.";
-    RunFor(0.4f);
-    EXPECT_EQ(shown(), 2) << "The first has landed.";
-    EXPECT_GT(balance->LocalScale().x, 1.05f);
-    RunFor(0.5f);
-    EXPECT_EQ(shown(), 0);
-    EXPECT_FALSE(flight->IsActive());
-    for (const Ref<Transform>& coin : coins()) EXPECT_LT((coin->Position().XY() - target).Magnitude(), 1e-3f);
-    EXPECT_NEAR(balance->LocalScale().x, 1, 1e-4f);
+    flight.Play();
+    EXPECT_TRUE(flight.IsActive());
+    const Vector2 start = Camera::Main()->WorldToScreenPoint(flight.GetTransform().Position()).XY();
+    const Ref<Transform> sky = flight.flight->GetTransform();
+    EXPECT_THAT(sky->GetChild(1).Position().XY(), Korvel::Testing::IsNear(start))
+        << "Its first coin sets out from its place.";
+    RunFor(1);
+    EXPECT_FALSE(flight.IsActive());
+    EXPECT_EQ(balance->punch->RunId(), 3);
 }
 
 TEST_F(MoneyTest, MagnetBulletsPullLevelEndMoneyOnceTheRunnerHasEnoughBatteries) {

@@ -59,7 +59,9 @@ void ShooterTest::PlayLevel(const std::string& components, const std::string& ga
         {}{}}})",
                     game.find("\"connections\"") == std::string::npos ? R"(, "connections": ["0 -> runner.0"])" : "",
                     game.empty() ? "" : ", " + game, components.empty() ? "" : ", ", components);
-    Boot({.levels = {level}, .levelType = "BaseLevel"});
+    Korvel::Testing::GameText text{.levels = {level}, .levelType = "BaseLevel"};
+    if (!hud.empty()) text.flow["gameHud"] = hud;
+    Boot(text);
     RunFor(0.1f);
     TheGun().isActive = false;
 }

@@ -58,6 +58,7 @@ protected:
     std::vector<bool> ShownModels() const;
 
     std::string runnerOverrides;  ///< Further members of the runner template's root, for tests that set it up.
+    std::string hud;              ///< The heads-up display's template, in place of a bare one.
     int gunModels = 1;
 };
 
