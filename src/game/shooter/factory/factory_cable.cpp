@@ -10,7 +10,6 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text/text.h"
-#include "foundation/utilities/playback_extensions.h"
 #include "game/shooter/factory/battery_factory_menu.h"
 #include "game/shooter/factory/battery_particle.h"
 #include "game/shooter/game/game_component.h"
@@ -18,15 +17,17 @@
 #include "level/player/level_player.h"
 
 namespace Korvel::Shooter {
-
-using PlaybackExtensions::StartUnlessPlaying;
-using PlaybackExtensions::StopIfSet;
-
 namespace {
 
 /// Haptic effects never report active, so each call plays one.
 void Vibrate(const Ref<HapticsSupport::AdvancedHapticEffect>& effect) {
     if (effect && !effect->IsActive()) effect->Play();
+}
+
+/// Leaves an effect that is already playing alone, so that a looping one runs on rather than starting over.
+template <class Effect>
+void StartUnlessPlaying(const Ref<Effect>& effect) {
+    if (effect && !effect->IsPlaying()) effect->Play();
 }
 
 }  // namespace
@@ -109,8 +110,8 @@ void FactoryCable::InsideCable() {
     StartUnlessPlaying(_insideCableEffect);
     Vibrate(_insideCableVibEffect);
     if (_playerObject) {
-        StopIfSet(_playerObject->shortcutBatteryEffect);
-        StopIfSet(_playerObject->defaultBatteryEffect);
+        if (_playerObject->shortcutBatteryEffect) _playerObject->shortcutBatteryEffect->Stop();
+        if (_playerObject->defaultBatteryEffect) _playerObject->defaultBatteryEffect->Stop();
         StartUnlessPlaying(_playerObject->successBatteryEffect);
     }
     if (!_isInsideCable) SetMaterial(_cableActiveMat);
@@ -124,14 +125,14 @@ void FactoryCable::InsideCable() {
 void FactoryCable::InsideShortcut() {
     StartUnlessPlaying(_shortcutCableEffect);
     if (_playerObject) {
-        StopIfSet(_playerObject->defaultBatteryEffect);
-        StopIfSet(_playerObject->successBatteryEffect);
+        if (_playerObject->defaultBatteryEffect) _playerObject->defaultBatteryEffect->Stop();
+        if (_playerObject->successBatteryEffect) _playerObject->successBatteryEffect->Stop();
         StartUnlessPlaying(_playerObject->shortcutBatteryEffect);
     }
     Vibrate(_shortcutVibEffect);
-    StopIfSet(_insideCableVibEffect);
+    if (_insideCableVibEffect) _insideCableVibEffect->Stop();
     batteryShortcut();
-    StopIfSet(_insideCableEffect);
+    if (_insideCableEffect) _insideCableEffect->Stop();
     if (!_isShortcutCable) SetMaterial(_cableShortcutMat);
     _isShortcutCable = true;
     _isPlayerInShortcut = true;
@@ -142,13 +143,13 @@ void FactoryCable::InsideShortcut() {
 
 void FactoryCable::OutsideCable() {
     batteryExit();
-    StopIfSet(_shortcutCableEffect);
-    StopIfSet(_insideCableEffect);
+    if (_shortcutCableEffect) _shortcutCableEffect->Stop();
+    if (_insideCableEffect) _insideCableEffect->Stop();
     if (!_isOutsideCable) {
         if (_playerObject) {
             StartUnlessPlaying(_playerObject->defaultBatteryEffect);
-            StopIfSet(_playerObject->shortcutBatteryEffect);
-            StopIfSet(_playerObject->successBatteryEffect);
+            if (_playerObject->shortcutBatteryEffect) _playerObject->shortcutBatteryEffect->Stop();
+            if (_playerObject->successBatteryEffect) _playerObject->successBatteryEffect->Stop();
         }
         SetMaterial(_cableDeactiveMat);
     }

@@ -14,15 +14,12 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "foundation/reuse/reusable_group.h"
-#include "foundation/utilities/playback_extensions.h"
 #include "game/runner/runner_controller.h"
 #include "game/shooter/player/bullet.h"
 #include "game/shooter/player/player.h"
 #include "level/player/level_player.h"
 
 namespace Korvel::Shooter {
-
-using PlaybackExtensions::PlayIfSet;
 
 namespace {
 
@@ -200,14 +197,14 @@ void Gate::TriggerBegan(TriggerCallbacks&, Collider& other) {
     if (!_isGateActive) return;
     const SceneObject& object = other.GetSceneObject();
     if (object.HasTag(Bullet::c_tag)) {
-        PlayIfSet(_gateBulletHitEffects);
+        if (_gateBulletHitEffects) _gateBulletHitEffects->Play();
         const auto bullet = Bullet::TryGet(other);
         if (!bullet) return;
         IsRevealGate() ? InvokeBulletEnteredReveal(*bullet) : InvokeBulletEntered(*bullet);
     } else if (object.HasTag(Runner::RunnerController::c_tag) && !IsRevealGate()) {
         const auto player = Player::TryGet(other);
         if (!player) return;
-        PlayIfSet(_vibrationReusable);
+        if (_vibrationReusable) _vibrationReusable->Play();
         _isGateActive = false;
         InvokePlayerEntered(*player);
     }
@@ -228,13 +225,14 @@ void Gate::InvokeBulletEnteredReveal(Bullet& bullet) {
 void Gate::InvokeBulletEntered(Bullet& bullet) {
     gateOperationModule.value += bullet.Damage();
     UpdateVisuals();
-    if (gateOperationModule.value >= 0) PlayIfSet(_positiveBulletHitEffect);
+    if (gateOperationModule.value >= 0 && _positiveBulletHitEffect) _positiveBulletHitEffect->Play();
     bullet.Stop();
     PlayGateState(_bulletEnteredState);
 }
 
 void Gate::InvokePlayerEntered(Player& player) {
-    PlayIfSet(gateOperationModule.value >= 0 ? _gatePositiveEffect : _gateNegativeEffect);
+    const Ref<ParticleEffect>& effect = gateOperationModule.value >= 0 ? _gatePositiveEffect : _gateNegativeEffect;
+    if (effect) effect->Play();
     player.ApplyNewValue(gateOperationModule.ApplyOperationPlayer(), /*isIncremental=*/false);
     PlayGateState(_bodyEnteredState);
 }

@@ -7,7 +7,6 @@
 #include "engine/physics3d/collider.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/text/text.h"
-#include "foundation/utilities/playback_extensions.h"
 #include "game/runner/runner_controller.h"
 #include "game/shooter/money/character_money_visualizer.h"
 #include "game/shooter/player/gun.h"
@@ -15,9 +14,6 @@
 #include "level/player/level_player.h"
 
 namespace Korvel::Shooter {
-
-using PlaybackExtensions::PlayIfSet;
-using PlaybackExtensions::StopIfSet;
 
 void Player::Describe(Fields<Player>& fields) {
     fields.Add("hurtMenu", &Player::hurtMenu)
@@ -66,7 +62,7 @@ Gun& Player::GetGun() const {
 }
 
 void Player::ApplyNewValue(UpgradeResultData resultData, bool isIncremental) {
-    if (isIncremental) PlayIfSet(incrementEffects);
+    if (isIncremental && incrementEffects) incrementEffects->Play();
     BulletData& bullet = *GetGun().GetBulletData();
     switch (resultData.upgradeType) {
         case GateUpgradeType::Range: bullet.SetLifetime(bullet.Lifetime() + resultData.value); return;
@@ -74,7 +70,7 @@ void Player::ApplyNewValue(UpgradeResultData resultData, bool isIncremental) {
         case GateUpgradeType::Damage:
             bullet.SetDamage(bullet.Damage() + resultData.value);
             if (isIncremental) return;
-            if (resultData.value > 0) PlayIfSet(incrementEffects);
+            if (resultData.value > 0 && incrementEffects) incrementEffects->Play();
             SelectModelByDamage(bullet.Damage(), resultData.value > 0);
             return;
     }
@@ -103,7 +99,7 @@ void Player::ActivateFireLevelStart() {
 }
 
 void Player::DontShootGun(float duration) {
-    PlayIfSet(obstacleHitEffects);
+    if (obstacleHitEffects) obstacleHitEffects->Play();
     if (hurtMenu) hurtMenu->Show();
     GetGun().isActive = false;
     if (_player) _player->GetRoutineManager().DoAction(Bind(this, &Player::EndStun), duration);
@@ -121,14 +117,14 @@ void Player::CollectBattery(float delay) {
     _player->GetRoutineManager().DoAction(Bind(this,
                                                [this](bool completed) {
                                                    if (!completed) return;
-                                                   PlayIfSet(_collectReusableGroup);
+                                                   if (_collectReusableGroup) _collectReusableGroup->Play();
                                                    GetGun().SendBattery();
                                                }),
                                           delay);
 }
 
 void Player::FailCollectBattery() {
-    PlayIfSet(_cantCollectReusableGroup);
+    if (_cantCollectReusableGroup) _cantCollectReusableGroup->Play();
     GetGun().FailToCollectBattery();
 }
 
@@ -145,7 +141,7 @@ void Player::HoldBattery(Transform& batteryTransform, int level) {
 }
 
 void Player::DisableGun() {
-    PlayIfSet(defaultBatteryEffect);
+    if (defaultBatteryEffect) defaultBatteryEffect->Play();
     GetGun().isActive = false;
     GetGun().HideGun();
 }
@@ -167,7 +163,7 @@ void Player::OnLevelFinish() {
 }
 
 void Player::OnGameFinish() {
-    PlayIfSet(finishEffect);
+    if (finishEffect) finishEffect->Play();
     if (_runnerController) _runnerController->SetEnabled(false);
     LevelEndGun();
 }
@@ -188,9 +184,9 @@ float Player::GetUpgradeValue(GateUpgradeType type) const {
 }
 
 void Player::StopBatteryEffects() {
-    StopIfSet(successBatteryEffect);
-    StopIfSet(shortcutBatteryEffect);
-    StopIfSet(defaultBatteryEffect);
+    if (successBatteryEffect) successBatteryEffect->Stop();
+    if (shortcutBatteryEffect) shortcutBatteryEffect->Stop();
+    if (defaultBatteryEffect) defaultBatteryEffect->Stop();
 }
 
 }  // namespace Korvel::Shooter
