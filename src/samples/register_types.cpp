@@ -13,6 +13,7 @@
 #include "samples/platformer_pilot.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
+#include "samples/widget_board.h"
 
 namespace Korvel {
 
@@ -36,7 +37,8 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::BandRig>("BandRig")
         .Add<Samples::LogTail>("LogTail")
         .Add<Samples::HarnessBench>("HarnessBench")
-        .Add<Samples::LiveCounts>("LiveCounts");
+        .Add<Samples::LiveCounts>("LiveCounts")
+        .Add<Samples::WidgetBoard>("WidgetBoard");
 }
 
 }  // namespace Korvel
