@@ -105,8 +105,9 @@ TEST_F(EconomySample, OpensTheBoxesAndCreditsThemAtTheEnd) {
     Press("Boxes");
     const auto boxes = Flow().TopMenu().As<HyperCasualSetup::BoxOpening::BoxOpeningMenu>();
     ASSERT_TRUE(boxes);
+    EXPECT_LT(Testing::PixelOf("Box").y, Testing::PixelOf("Cards").y - 100) << "The cards come up out of the box.";
     for (int tap = 0; tap < 12 && Scene::FindObject("Skip"); ++tap) {
-        Tap(Testing::PixelOf("Skip", {0.1f, 0.9f}));  // Beside the box and the cards.
+        Tap(Scene::FindObject("Box") ? "Box" : "Cards");  // On the box, or where its cards show.
         RunFor(0.4f);
     }
     Settle();
