@@ -6,6 +6,7 @@
 #include "idle/register_types.h"
 #include "samples/band_rig.h"
 #include "samples/economy_samples.h"
+#include "samples/finger_drag.h"
 #include "samples/harness_bench.h"
 #include "samples/idle_kit.h"
 #include "samples/live_counts.h"
@@ -35,6 +36,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::RankModel>("RankModel")
         .Add<Samples::Shopper>("Shopper")
         .Add<Samples::BandRig>("BandRig")
+        .Add<Samples::FingerDrag>("FingerDrag")
         .Add<Samples::LogTail>("LogTail")
         .Add<Samples::HarnessBench>("HarnessBench")
         .Add<Samples::LiveCounts>("LiveCounts")
