@@ -7,7 +7,9 @@
 namespace Korvel::Samples {
 
 void FingerDrag::Describe(Fields<FingerDrag>& fields) {
-    fields.Add("reach", &FingerDrag::reach).Add("stiffness", &FingerDrag::stiffness).Add("damping", &FingerDrag::damping);
+    fields.Add("reach", &FingerDrag::reach)
+        .Add("stiffness", &FingerDrag::stiffness)
+        .Add("damping", &FingerDrag::damping);
 }
 
 void FingerDrag::OnStart() {

@@ -12,9 +12,9 @@ class FingerDrag final : public Behaviour {
 public:
     static void Describe(Fields<FingerDrag>& fields);
 
-    float reach = 1.5f;     ///< World units round the object within which a press takes hold of it.
-    float stiffness = 40;   ///< Pull of the spring back, per unit away, in units per second squared.
-    float damping = 4;      ///< Per second.
+    float reach = 1.5f;    ///< World units round the object within which a press takes hold of it.
+    float stiffness = 25;  ///< Pull of the spring back, per unit away, in units per second squared.
+    float damping = 7;     ///< Per second.
 
 protected:
     void OnStart() override;

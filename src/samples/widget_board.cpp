@@ -37,7 +37,9 @@ void WidgetBoard::Play() {
     ++levelNumber;
     Show();
     _pop.Stop();
-    _pop = Tween::On(reward->GetTransform()).ScaleTo(_rewardScale * 1.35f, 0.08f).ScaleTo(_rewardScale, 0.25f, Ease::OutBack);
+    _pop = Tween::On(reward->GetTransform())
+               .ScaleTo(_rewardScale * 1.35f, 0.08f)
+               .ScaleTo(_rewardScale, 0.25f, Ease::OutBack);
 }
 
 void WidgetBoard::Buy() {

@@ -7,11 +7,11 @@
 #include "effects/bands/elastic_band.h"
 #include "effects/bands/skinned_procedural.h"
 #include "engine/assets/scene_load.h"
-#include "engine/physics3d/rigid_body.h"
-#include "engine/render/mesh.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/physics2d/rigid_body_2d.h"
+#include "engine/physics3d/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "level/player/level_player.h"
 #include "samples/register_types.h"
 #include "support/finger.h"
@@ -61,7 +61,8 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoversAndBand) {
     EXPECT_GT(band->Data()->Masses()[4].center.y, 5) << "The band's middle fell from where the hook laid it.";
     EXPECT_GT(band->Graphics->Skin().Width(), 0);  // the strip shows
 
-    EXPECT_TRUE(RunUntil([&] { return !hinge->Joint()->Enabled(); }, 6)) << "The falling weight didn't break the hinge.";
+    EXPECT_TRUE(RunUntil([&] { return !hinge->Joint()->Enabled(); }, 6))
+        << "The falling weight didn't break the hinge.";
 }
 
 TEST_F(WorldsSampleTest, AFingerStretchesTheBandAndLetsItSpringBack) {

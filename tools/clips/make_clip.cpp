@@ -59,9 +59,9 @@ float OutBack(float t) {
 class Word {
 public:
     static constexpr std::string_view Name = "KORVEL";
-    static constexpr float Size = 62;  ///< Pixels to the em.
+    static constexpr float Size = 62;         ///< Pixels to the em.
     static constexpr float Tracking = 0.03f;  ///< Ems between letters.
-    static constexpr float Top = 330;  ///< Of the capitals.
+    static constexpr float Top = 330;         ///< Of the capitals.
 
     Word() {
         Korvel::UI::Font font;

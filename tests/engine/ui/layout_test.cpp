@@ -64,10 +64,12 @@ TEST_F(UiLayout, MovingTheTransformMovesTheAnchoredPositionAndCopiesKeepIt) {
 // A menu waits hidden until it is shown, and what opens it may first look at where its parts stand.
 TEST_F(UiLayout, ARectangleNotYetShownAlreadyPlacesItsObject) {
     const std::string dot = AddText(R"({"RectTransform": {"size": 40, "position": [0, 50]}})");
+    const std::string parts = R"("Box": {"RectTransform": {"size": 120, "position": [0, -200]}},
+        "Dot": {"template": ")" +
+                              dot + R"(", "RectTransform": {"position": [30, -100]}})";
     const Ref<SceneObject> menu = Spawn(R"({"active": false, "Canvas": {}, "children": {"Panel": {
-        "RectTransform": {"size": 300},
-        "children": {"Box": {"RectTransform": {"size": 120, "position": [0, -200]}},
-                     "Dot": {"template": ")" + dot + R"(", "RectTransform": {"position": [30, -100]}}}}}})");
+        "RectTransform": {"size": 300}, "children": {)" +
+                                        parts + "}}}}");
     EXPECT_EQ(Named("Box").GetTransform().LocalPosition(), Vector3(0, -200, 0));
     EXPECT_EQ(Named("Dot").GetTransform().LocalPosition(), Vector3(30, -100, 0));
 
