@@ -6,6 +6,7 @@
 #include "idle/register_types.h"
 #include "samples/band_rig.h"
 #include "samples/economy_samples.h"
+#include "samples/finger_drag.h"
 #include "samples/harness_bench.h"
 #include "samples/idle_kit.h"
 #include "samples/live_counts.h"
@@ -13,6 +14,7 @@
 #include "samples/platformer_pilot.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
+#include "samples/widget_board.h"
 
 namespace Korvel {
 
@@ -34,9 +36,11 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::RankModel>("RankModel")
         .Add<Samples::Shopper>("Shopper")
         .Add<Samples::BandRig>("BandRig")
+        .Add<Samples::FingerDrag>("FingerDrag")
         .Add<Samples::LogTail>("LogTail")
         .Add<Samples::HarnessBench>("HarnessBench")
-        .Add<Samples::LiveCounts>("LiveCounts");
+        .Add<Samples::LiveCounts>("LiveCounts")
+        .Add<Samples::WidgetBoard>("WidgetBoard");
 }
 
 }  // namespace Korvel

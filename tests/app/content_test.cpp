@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "app/runtime.h"
@@ -13,6 +15,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text.h"
 #include "game/end_sequence/end_sequence_data.h"
 #include "game/end_sequence/runner_end_sequence_component.h"
@@ -89,6 +93,31 @@ TEST_F(ShippedContent, EveryAssetLoads) {
     ASSERT_GT(paths.size(), 20u);
     for (const std::string& path : paths) {
         EXPECT_NO_THROW(AssetStore::Current().Load<Object>(path)) << path;
+    }
+}
+
+// A character that the typeface lacks is left out where it is drawn, so a shipped text must not ask for one.
+TEST_F(ShippedContent, EveryTextAsksOnlyForCharactersOfTheTypeface) {
+    UI::Font& font = World::Get<UI::Font>();
+    std::filesystem::path path;
+    const std::function<void(const TextNode&)> check = [&](const TextNode& value) {
+        if (value.IsArray() || value.IsObject()) {
+            for (const TextNode& item : value.Items()) check(item);
+        } else if (value.IsString()) {
+            for (const UI::StyledCharacter& character : UI::ParseText(value.String(), false)) {
+                EXPECT_TRUE(character.code < U' ' || font.Has(character.code))
+                    << path.string() << ": U+" << fmt::format("{:04X}", static_cast<std::uint32_t>(character.code))
+                    << " in \"" << value.String() << '"';
+            }
+        }
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("assets")) {
+        path = entry.path();
+        if (path.extension() != ".json") continue;
+        std::ifstream file(path);
+        const std::string json(std::istreambuf_iterator<char>(file), {});
+        const TextDocument document(path.string(), json);
+        check(TextNode(document));
     }
 }
 

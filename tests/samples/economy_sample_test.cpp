@@ -105,8 +105,9 @@ TEST_F(EconomySample, OpensTheBoxesAndCreditsThemAtTheEnd) {
     Press("Boxes");
     const auto boxes = Flow().TopMenu().As<HyperCasualSetup::BoxOpening::BoxOpeningMenu>();
     ASSERT_TRUE(boxes);
+    EXPECT_LT(Testing::PixelOf("Box").y, Testing::PixelOf("Cards").y - 100) << "The cards come up out of the box.";
     for (int tap = 0; tap < 12 && Scene::FindObject("Skip"); ++tap) {
-        Tap(Testing::PixelOf("Skip", {0.1f, 0.9f}));  // Beside the box and the cards.
+        Tap(Scene::FindObject("Box") ? "Box" : "Cards");  // On the box, or where its cards show.
         RunFor(0.4f);
     }
     Settle();
@@ -121,6 +122,9 @@ TEST_F(EconomySample, PlaysTheOpenChallengeFromItsListAndTakesItsStars) {
     Press("FreePlay");
     ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
     EXPECT_EQ(Flow().CurrentPlayer()->level->Name(), "sprint");
+    RunFor(4);
+    // The car waits at the top of the ramp for a tap to jump; the level hears the finger once a physics step.
+    Testing::Finger().Press({225, 300}).MoveBy({0, 1}, 3).Release();
     ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }, 12))
         << "The car didn't reach the flag.";
     EXPECT_EQ(Flow().CurrentPlayer()->LevelChallenge(), 3) << "Every star of the way is taken.";

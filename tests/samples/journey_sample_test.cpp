@@ -47,6 +47,10 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
 
     Press("Next");
     EXPECT_EQ(Shown("Level"), "LEVEL 2");
+    RunFor(6);
+    EXPECT_FALSE(IsOnTop<GameOverMenu>()) << "The car waits at the top of the ramp for a tap.";
+    // Below the heads-up display, on the world, which hears the finger once a physics step.
+    Testing::Finger().Press(Testing::PixelOf("Level", {0.5f, -4})).MoveBy({0, 1}, 3).Release();
     DriveToTheFlag();
     EXPECT_EQ(Progress().TotalScore(), 12);
 

@@ -7,11 +7,14 @@
 #include "effects/bands/elastic_band.h"
 #include "effects/bands/skinned_procedural.h"
 #include "engine/assets/scene_load.h"
+#include "engine/physics2d/rigid_body_2d.h"
 #include "engine/physics3d/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "level/player/level_player.h"
 #include "samples/register_types.h"
+#include "support/finger.h"
 #include "support/level_test.h"
 
 namespace Korvel::Core::Components {
@@ -36,7 +39,8 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoversAndBand) {
 
     const auto hinge = player->AllComponentsOfType<HingeJointData>().at(0);
     ASSERT_TRUE(hinge->Joint());
-    EXPECT_FALSE(hinge->Joint()->Enabled());  // broken under the beam's doubled weight
+    EXPECT_TRUE(hinge->Joint()->Enabled()) << "The hinge must hold the swinging beam until the weight falls on it.";
+    EXPECT_GT(std::abs(hinge->Joint()->GetComponent<RigidBody2D>()->AngularVelocity()), 0.1f);
 
     const auto turns = player->AllComponentsOfType<PoseToPoseMovementComponentData>().at(0);
     ASSERT_EQ(turns->Objects().size(), 1u);
@@ -56,6 +60,31 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoversAndBand) {
     EXPECT_EQ(band->Data()->StartPoint(), Vector2(5, 18.2f));  // The start hangs on the hook.
     EXPECT_GT(band->Data()->Masses()[4].center.y, 5) << "The band's middle fell from where the hook laid it.";
     EXPECT_GT(band->Graphics->Skin().Width(), 0);  // the strip shows
+
+    EXPECT_TRUE(RunUntil([&] { return !hinge->Joint()->Enabled(); }, 6))
+        << "The falling weight didn't break the hinge.";
+}
+
+TEST_F(WorldsSampleTest, AFingerStretchesTheBandAndLetsItSpringBack) {
+    LoadScene("samples/worlds");
+    RunFor(1);
+    const Ref<Fx::ElasticBand> band = Scene::FindComponent<Fx::ElasticBand>();
+    const Vector2 rest = band->GetTransform().Position().XY();
+    const Camera& camera = *Camera::Main();
+    const Vector2 handle = camera.WorldToScreenPoint(band->GetTransform().Position()).XY();
+
+    Testing::Finger finger;
+    finger.Press(handle).MoveBy({-60, -120}, 20);
+    RunFor(0.5f);
+    const Vector2 stretched = band->Data()->EndPoint();
+    EXPECT_GT(Vector2::Distance(stretched, rest), 2) << "The band's end didn't follow the finger.";
+    EXPECT_NEAR(Vector2::Distance(band->Data()->Masses()[5].center, band->Data()->StartPoint()),
+                Vector2::Distance(stretched, band->Data()->StartPoint()) * 4 / 9, 0.5f)
+        << "The band doesn't stretch evenly along its length.";
+
+    finger.Release();
+    RunFor(3);
+    EXPECT_LT(Vector2::Distance(band->Data()->EndPoint(), rest), 0.1f);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 //     zorvex-make-clip assets/samples/intro/intro.ogv
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +13,8 @@
 
 #include <ogg/ogg.h>
 #include <theora/theoraenc.h>
+
+#include "engine/ui/text/font.h"
 
 namespace {
 
@@ -53,21 +54,68 @@ float OutBack(float t) {
     return 1 + (c + 1) * u * u * u + c * u * u;
 }
 
-/// Five by seven dots of each letter of the name, a row a string.
-constexpr std::string_view Letters = "KORVEL";
-constexpr std::array<std::array<std::string_view, 7>, 6> Glyphs{{
-    {"10001", "10010", "10100", "11000", "10100", "10010", "10001"},
-    {"01110", "10001", "10001", "10001", "10001", "10001", "01110"},
-    {"11110", "10001", "10001", "11110", "10100", "10010", "10001"},
-    {"10001", "10001", "10001", "10001", "10001", "01010", "00100"},
-    {"11111", "10000", "10000", "11110", "10000", "10000", "11111"},
-    {"10000", "10000", "10000", "10000", "10000", "10000", "11111"},
-}};
+/// Where the framework's name covers the picture, in the typeface that the game draws its text in. Worked out once, at
+/// the points that each pixel is sampled at, since only its place and its fade change from frame to frame.
+class Word {
+public:
+    static constexpr std::string_view Name = "KORVEL";
+    static constexpr float Size = 62;         ///< Pixels to the em.
+    static constexpr float Tracking = 0.03f;  ///< Ems between letters.
+    static constexpr float Top = 330;         ///< Of the capitals.
+
+    Word() {
+        Korvel::UI::Font font;
+        std::vector<float> pens;
+        std::vector<Korvel::UI::GlyphOutline> outlines;
+        float pen = 0;
+        for (const char letter : Name) {
+            pens.push_back(pen);
+            outlines.push_back(font.Outline(static_cast<char32_t>(letter)));
+            pen += font.Advance(static_cast<char32_t>(letter)) + Tracking;
+        }
+        _left = (Width - (pen - Tracking) * Size) / 2;
+        _columns = static_cast<int>(std::ceil((pen * Size + Size) * Subsamples));
+        _rows = static_cast<int>(std::ceil(Size * Subsamples));
+        _covered.resize(static_cast<std::size_t>(_columns * _rows));
+        const float baseline = Korvel::UI::Font::CapHeight * Size;
+        for (int row = 0; row < _rows; ++row) {
+            for (int column = 0; column < _columns; ++column) {
+                const float x = (column + 0.5f) / Subsamples / Size, y = (baseline - (row + 0.5f) / Subsamples) / Size;
+                for (std::size_t i = 0; i < outlines.size(); ++i) {
+                    if (Winds(outlines[i], {x - pens[i], y})) _covered[row * _columns + column] = true;
+                }
+            }
+        }
+    }
+
+    /// At a point of the picture, with the word moved down by `drop` pixels.
+    bool Covers(float x, float y, float drop) const {
+        const int column = static_cast<int>(std::floor((x - _left) * Subsamples));
+        const int row = static_cast<int>(std::floor((y - Top - drop) * Subsamples));
+        return column >= 0 && row >= 0 && column < _columns && row < _rows && _covered[row * _columns + column];
+    }
+
+private:
+    /// Whether the outline goes round the point, by the non-zero rule that fonts are drawn with.
+    static bool Winds(const Korvel::UI::GlyphOutline& outline, Korvel::Vector2 point) {
+        int winding = 0;
+        for (const auto& [from, to] : outline.edges) {
+            if ((from.y <= point.y) == (to.y <= point.y)) continue;
+            const float crossing = from.x + (point.y - from.y) / (to.y - from.y) * (to.x - from.x);
+            if (crossing > point.x) winding += to.y > from.y ? 1 : -1;
+        }
+        return winding != 0;
+    }
+
+    float _left = 0;
+    int _columns = 0, _rows = 0;
+    std::vector<bool> _covered;
+};
 
 /// One frame of the clip, as a colour at any point of the picture.
 class Scene {
 public:
-    explicit Scene(float time) {
+    Scene(const Word& word, float time) : _name(word) {
         _disc = 62 * OutBack(Phase(time, 0.05f, 0.55f)) * (1 + 0.04f * std::sin(6 * std::max(time - 1.6f, 0.0f)));
         const float ring = Phase(time, 0.35f, 1.35f);
         _ring = 62 + 90 * ring;
@@ -82,25 +130,13 @@ public:
         if (_ringAlpha > 0 && std::abs(distance - _ring) < 5) colour = Mix(colour, Gold, _ringAlpha);
         if (distance < _disc) colour = Coral;
         if (distance < _disc * 0.42f) colour = Mix(Coral, White, 0.9f);
-        if (_word > 0 && InWord(x, y + 24 * (1 - _word))) colour = Mix(colour, White, _word);
+        if (_word > 0 && _name.Covers(x, y, -24 * (1 - _word))) colour = Mix(colour, White, _word);
         return Mix(Ground, colour, _fade);
     }
 
 private:
     static constexpr float CenterX = Width / 2.0f, CenterY = 210;
-    static constexpr float Dot = 7, WordTop = 330;
-
-    static bool InWord(float x, float y) {
-        constexpr float letterWidth = 6 * Dot;
-        constexpr float wordWidth = Letters.size() * letterWidth - Dot;
-        const float left = (Width - wordWidth) / 2;
-        const int column = static_cast<int>(std::floor((x - left) / Dot));
-        const int row = static_cast<int>(std::floor((y - WordTop) / Dot));
-        if (x < left || y < WordTop || row >= 7 || column >= static_cast<int>(Letters.size()) * 6) return false;
-        const int letter = column / 6, dot = column % 6;
-        return dot < 5 && Glyphs[letter][row][dot] == '1';
-    }
-
+    const Word& _name;
     float _disc = 0, _ring = 0, _ringAlpha = 0, _word = 0, _fade = 1;
 };
 
@@ -120,8 +156,8 @@ struct Picture {
     std::vector<unsigned char> red = std::vector<unsigned char>(Width * Height / 4);
     std::vector<Rgb> pixels = std::vector<Rgb>(Width * Height);
 
-    void Draw(int frame) {
-        const Scene scene(static_cast<float>(frame) / FramesPerSecond);
+    void Draw(const Word& word, int frame) {
+        const Scene scene(word, static_cast<float>(frame) / FramesPerSecond);
         for (int y = 0; y < Height; ++y) {
             for (int x = 0; x < Width; ++x) {
                 Rgb sum{0, 0, 0};
@@ -200,9 +236,10 @@ int main(int argc, char** argv) {
     }
     while (ogg_stream_flush(&stream, &page)) WritePage(out, page);
 
+    const Word word;
     Picture picture;
     for (int frame = 0; frame < Frames; ++frame) {
-        picture.Draw(frame);
+        picture.Draw(word, frame);
         th_ycbcr_buffer planes;
         picture.Fill(planes);
         th_encode_ycbcr_in(encoder, planes);

@@ -43,6 +43,8 @@ void RectTransform::ReadText(RectTransform& rect, const TextNode& text) {
     if (anchor) rect.ReadAnchor(*anchor);
     text.ReadFields(rect, {"anchor", "margin"});
     if (margin) rect.ReadMargin(*margin);
+    // A template's objects may wait hidden, as menus do, and be looked at before they first show.
+    rect.Place(rect.ParentArea());
 }
 
 void RectTransform::ReadAnchor(const TextNode& text) {
@@ -166,12 +168,17 @@ void RectTransform::Change(Vector2& property, Vector2 value) {
     if (std::exchange(property, value) != value) Refresh();
 }
 
-void RectTransform::Refresh() {
+void RectTransform::Place(const Rect& parentArea) {
     Transform& transform = GetTransform();
-    const Rect parentArea = ParentArea();
     _position = AnchoredPosition();
     _placedAt = AnchorPoint(parentArea) + _position;
     transform.SetLocalPosition(Vector3(_placedAt, transform.LocalPosition().z));
+}
+
+void RectTransform::Refresh() {
+    Transform& transform = GetTransform();
+    const Rect parentArea = ParentArea();
+    Place(parentArea);
 
     const std::pair areas(GetRect(), parentArea);
     if (std::exchange(_announced, areas) == areas) return;

@@ -69,6 +69,8 @@ private:
     Rect ParentArea() const;
     Vector2 AnchorPoint(const Rect& parentArea) const;
     void Change(Vector2& property, Vector2 value);
+    /// Sets the transform's local x and y to where the pivot lies in `parentArea`.
+    void Place(const Rect& parentArea);
     /// Brings the transform, and after a change of size everything below, up to date.
     void Refresh();
 

@@ -61,6 +61,24 @@ TEST_F(UiLayout, MovingTheTransformMovesTheAnchoredPositionAndCopiesKeepIt) {
     EXPECT_EQ(copy->AnchoredPosition(), Vector2(15, 10));
 }
 
+// A menu waits hidden until it is shown, and what opens it may first look at where its parts stand.
+TEST_F(UiLayout, ARectangleNotYetShownAlreadyPlacesItsObject) {
+    const std::string dot = AddText(R"({"RectTransform": {"size": 40, "position": [0, 50]}})");
+    const std::string parts = R"("Box": {"RectTransform": {"size": 120, "position": [0, -200]}},
+        "Dot": {"template": ")" +
+                              dot + R"(", "RectTransform": {"position": [30, -100]}})";
+    const Ref<SceneObject> menu = Spawn(R"({"active": false, "Canvas": {}, "children": {"Panel": {
+        "RectTransform": {"size": 300}, "children": {)" +
+                                        parts + "}}}}");
+    EXPECT_EQ(Named("Box").GetTransform().LocalPosition(), Vector3(0, -200, 0));
+    EXPECT_EQ(Named("Dot").GetTransform().LocalPosition(), Vector3(30, -100, 0));
+
+    menu->SetActive(true);
+    Step();
+    ExpectOnScreen("Box", {165, 140, 120, 120});
+    ExpectOnScreen("Dot", {235, 280, 40, 40});
+}
+
 // Also when a wide picture has come nearer about a point above its middle, which takes the view off the camera's axis.
 TEST_F(UiLayout, ACameraCanvasCoversItsCamerasView) {
     Screen::Resize(1280, 720);

@@ -2,7 +2,9 @@
 #include "engine/render/rendering.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/font.h"
 #include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/text/text.h"
 #include "support/test_world.h"
 
 namespace Korvel::UI {
@@ -66,6 +68,23 @@ TEST_F(UiPainting, TextStandsInTheWorldAndMakesGlyphsOnlyWhenDrawn) {
     const RenderFrame& frame = World::Get<Rendering>().BuildFrame();
     EXPECT_EQ(frame.views.at(0).draws.Vertices().size(), 2 * 4u);
     EXPECT_TRUE(frame.overlay.Vertices().empty());
+}
+
+TEST_F(UiPainting, ACharacterThatTheTypefaceLacksIsLeftOut) {
+    EXPECT_FALSE(World::Get<Font>().Has(U'\u2764'));
+    Spawn(R"({"Camera": {}})");
+    const auto shown = [&](const std::string& text) {
+        const Ref<Text> label = Spawn<Text>(R"({"position": [0, 0, 5], "Text": {"fontSize": 1}})");
+        label->SetText(text);
+        Step();
+        const std::pair result(Coverage(World::Get<Rendering>().BuildFrame().views.at(0).draws), label->ShownArea());
+        DestroyImmediately(Ref(label->GetSceneObject()));
+        return result;
+    };
+    const auto [plainCover, plainArea] = shown("+8");
+    const auto [heartsCover, heartsArea] = shown("+\u2764\u27648");
+    EXPECT_NEAR(heartsCover, plainCover, 1e-4f);
+    EXPECT_EQ(heartsArea.Size(), plainArea.Size());
 }
 
 TEST_F(UiPainting, TheFieldOfALetterIsInsideOnItsStrokeOnly) {

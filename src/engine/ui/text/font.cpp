@@ -89,8 +89,11 @@ public:
 
     float UnitsPerEm() const { return _face->units_per_EM; }
 
-    /// Null for a damaged glyph. Valid until the next call.
+    bool Has(char32_t character) const { return FT_Get_Char_Index(_face, character) != 0; }
+
+    /// Null for a damaged or missing glyph. Valid until the next call.
     FT_GlyphSlot Load(char32_t character) {
+        if (!Has(character)) return nullptr;
         return FT_Load_Char(_face, character, FT_LOAD_NO_SCALE) == 0 ? _face->glyph : nullptr;
     }
 
@@ -101,6 +104,10 @@ private:
 
 Font::Font() : _face(std::make_unique<Face>()) {}
 Font::~Font() = default;
+
+bool Font::Has(char32_t character) const {
+    return _face->Has(character);
+}
 
 float Font::Advance(char32_t character) {
     const auto [entry, isNew] = _advances.try_emplace(character, 0.0f);

@@ -32,9 +32,11 @@ public:
     Font();
     ~Font();
 
+    /// Whether the typeface draws the character. One that it lacks is left out: it has no outline and no advance,
+    /// rather than the typeface's stand-in box.
+    bool Has(char32_t character) const;
     /// How far the pen moves past the character.
     float Advance(char32_t character);
-    /// A character that the typeface lacks has the outline of its stand-in box.
     GlyphOutline Outline(char32_t character);
 
 private:

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
+
+namespace Korvel::UI {
+class Button;
+class Dropdown;
+class Text;
+}  // namespace Korvel::UI
+
+namespace Korvel::Samples {
+
+/// Plays the part of a game behind the widget sample's controls: the difficulty sets the reward that the label in the
+/// scene shows, playing earns it and moves on a level, and the buy button, which names its price, spends coins while
+/// there are enough of them and turns grey when there aren't.
+class WidgetBoard final : public Behaviour {
+public:
+    static void Describe(Fields<WidgetBoard>& fields);
+
+    Ref<UI::Button> play;
+    Ref<UI::Button> buy;
+    Ref<UI::Dropdown> difficulty;
+    Ref<UI::Text> level;
+    Ref<UI::Text> coins;
+    Ref<UI::Text> reward;  ///< Pops each time it is earned.
+    Ref<UI::Text> buyLabel;
+    std::vector<int> rewards;  ///< For each option of `difficulty`.
+    int price = 1000;
+    int balance = 0;
+    int levelNumber = 1;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Play();
+    void Buy();
+    void Show();
+    int Reward() const;
+
+    int _chosen = 0;  ///< A dropdown starts on its first option.
+    Vector3 _rewardScale;
+    Tween _pop;
+};
+
+}  // namespace Korvel::Samples

@@ -1,0 +1,50 @@
+#include "engine/assets/scene_load.h"
+#include "engine/core/screen.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "samples/register_types.h"
+#include "support/finger.h"
+#include "support/test_world.h"
+
+namespace Korvel::Samples {
+namespace {
+
+using Testing::Tap;
+
+class WidgetsSample : public Testing::WorldTest {
+protected:
+    WidgetsSample() : WorldTest(RegisterSampleTypes) {}
+
+    static std::string Shown(std::string_view object) {
+        return Scene::FindObject(object)->GetComponent<UI::Text>()->GetText();
+    }
+};
+
+TEST_F(WidgetsSample, EveryButtonAndChoiceAnswersATap) {
+    Screen::Resize(450, 800);
+    LoadScene("samples/widgets");
+    Step(2);
+    EXPECT_EQ(Shown("Number"), "+64");
+    EXPECT_EQ(Shown("Buy"), "BUY 1,000");
+
+    Tap("Choice");
+    Tap(Testing::PixelOf("List", {0.5f, 0.1f}));  // The last option, Hard.
+    EXPECT_EQ(Shown("Number"), "+256");
+
+    Tap("Play");
+    EXPECT_EQ(Shown("Title"), "LEVEL 13");
+    EXPECT_EQ(Shown("Amount"), "1,506");
+
+    const UI::Button& buy = *Scene::FindObject("Buy")->GetComponent<UI::Button>();
+    Tap("Buy");
+    EXPECT_EQ(Shown("Amount"), "506");
+    EXPECT_FALSE(buy.interactable);  // Too few coins for another.
+    Tap("Buy");
+    EXPECT_EQ(Shown("Amount"), "506");
+    Tap("Play");
+    Tap("Play");
+    EXPECT_TRUE(buy.interactable);
+}
+
+}  // namespace
+}  // namespace Korvel::Samples
