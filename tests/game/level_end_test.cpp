@@ -229,12 +229,14 @@ class GameOverCountTest : public LevelEndGameTest {
 protected:
     /// Wins the level, with the coin worth 12.4.
     void WinLevel() {
-        BootEnd("", R"({"GameOverMenu": {"_extensions": ["#Score"]}, "Canvas": {}, "children": {
+        BootEnd("", R"({"GameOverMenu": {"_extensions": ["#Balance", "#Score"]}, "Canvas": {}, "children": {
             "Score": {"RectTransform": {}, "Text": {},
                       "GameOverScoreExtension": {"_scoreText": ".", "countDelay": 0.5, "countTime": 2,
                           "countEndEffect": "#Burst", "flight": "#Flight", "flightStart": "#Score",
-                          "flightEnd": "#Balance", "landingEffect": "#Landing"}},
-            "Balance": {"RectTransform": {"position": [200, 400]}},
+                          "flightEnd": "#Balance", "landingEffect": "#Landing", "landedText": "#Landed"}},
+            "Balance": {"RectTransform": {"position": [200, 400]}, "Text": {},
+                        "CoinExtension": {"scoreText": ".", "formatString": "{2:0}", "ignoreScoreChanges": true}},
+            "Landed": {"RectTransform": {"position": [100, 400]}, "Text": {}},
             "Flight": {"BurstFlight": {"image": "#Flight/Coin", "count": 16, "burstTime": 0.2, "flightTime": 0.3,
                                        "stagger": 0.1, "unscaledTime": true},
                        "children": {"Coin": {"RectTransform": {}}}},
@@ -270,6 +272,23 @@ TEST_F(GameOverCountTest, TheMoneyCountsUpWhileItsWholeCoinsFlyIntoTheBalance) {
     EXPECT_EQ(Landings(), 12) << "A coin for each whole one, up to all that the flight has.";
     EXPECT_TRUE(Shown("Burst/Shown"));
     EXPECT_FLOAT_EQ(Progress().TotalScore(), 12.4f) << "Counting credits nothing more.";
+}
+
+// The balance already holds the money, so it keeps what it holds, and the money is seen to reach it in a tally beside
+// it, which takes each coin's share as the coin lands.
+TEST_F(GameOverCountTest, TheBalanceKeepsWhatItHoldsWhileItsTallyGrowsAsEachCoinLands) {
+    WinLevel();
+    EXPECT_EQ(Text("Balance"), "12");
+    EXPECT_EQ(Text("Landed"), "+0");
+
+    RunFor(1.45f);
+    ASSERT_EQ(Landings(), 5);
+    EXPECT_EQ(Text("Landed"), "+5") << "Five of the twelve coins' share of 12.4.";
+    EXPECT_EQ(Text("Balance"), "12");
+
+    RunFor(2);
+    EXPECT_EQ(Text("Landed"), "+12") << "The whole, as the amount shows it.";
+    EXPECT_EQ(Text("Balance"), "12");
 }
 
 TEST_F(LevelEndGameTest, TheUpgradeMenuWaitsUntilTheHeadsUpDisplayIsOnTop) {

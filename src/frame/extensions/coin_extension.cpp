@@ -1,5 +1,7 @@
 #include "frame/extensions/coin_extension.h"
 
+#include <algorithm>
+
 #include "engine/core/text_format.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas_group.h"
@@ -70,11 +72,11 @@ void CoinExtension::CountBalance(float deltaSeconds) {
     const float balance = PlayersTotal();
     if (!_balanceCount) _balanceCount = BalanceCount{.from = balance, .to = balance};
     BalanceCount& count = *_balanceCount;
-    // A change during a count counts on from where the count has got to.
-    if (balance != count.to) count = {.from = count.Shown(balanceCountTime), .to = balance};
     const float before = count.Shown(balanceCountTime);
-    if (before == count.to) return;
-    count.elapsed += deltaSeconds;
+    // A change during a count counts on from where the count has got to. Money spent shows at once: a count down
+    // would show money that is no longer there, and a later screen showing the balance would seem to take it away.
+    if (balance != count.to) count = {.from = std::min(before, balance), .to = balance};
+    if (count.Shown(balanceCountTime) != count.to) count.elapsed += deltaSeconds;
     if (count.Shown(balanceCountTime) != before) UpdateScore();
 }
 

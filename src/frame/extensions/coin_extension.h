@@ -45,8 +45,8 @@ public:
     Animation::Curve fadeCurve;  ///< Alpha by seconds since the last score change.
     bool ignoreScoreChanges = false;
     std::string formatString = "{0}/{1}";
-    /// Seconds the shown balance takes to count to a changed balance, so that a reward whose coins fly to the
-    /// display grows as they land; at 0 each change shows at once.
+    /// Seconds the shown balance takes to count up to a grown balance, so that a reward whose coins fly to the
+    /// display grows as they land; at 0 each change shows at once. Money spent always shows at once.
     float balanceCountTime = 0;
     /// The display's own punch, played by whatever flies coins into it as each lands.
     Ref<AReusableItem> punch;

@@ -33,6 +33,9 @@ public:
     /// Hides the copies in the air.
     void Stop();
     bool IsFlying() const { return _landed < _sent; }
+    /// The copies sent on the last flight, and how many of them have landed; both 0 once it is stopped.
+    int Sent() const { return _sent; }
+    int Landed() const { return _landed; }
 
     Ref<RectTransform> image;
     int count = 8;

@@ -74,6 +74,33 @@ TEST_F(MenuExtensions, ACountedBalanceGrowsToEachChange) {
     EXPECT_EQ(Label(), "700");
 }
 
+// Money spent leaves the counted balance at once, so it never shows more than is there: a spend below what the count
+// has reached shows at once, and one that leaves more than that counts on up to it.
+TEST_F(MenuExtensions, ACountedBalanceShowsASpendAtOnce) {
+    Boot();
+    Progress().SetTotalScore(100);
+    const auto coins = Make<CoinExtension>(R"({"scoreText": "#Label", "formatString": "{2}", "balanceCountTime": 1})");
+    coins->Prepare(*host);
+    RunFor(0.1f);
+    Progress().SetTotalScore(600);
+    RunFor(0.5f);
+    const int halfway = std::stoi(Label());
+    ASSERT_LT(halfway, 550);
+
+    Progress().SetTotalScore(550);
+    RunFor(0.05f);
+    EXPECT_GE(std::stoi(Label()), halfway);
+    EXPECT_LT(std::stoi(Label()), 550);
+
+    Progress().SetTotalScore(halfway - 50);
+    RunFor(0.02f);
+    EXPECT_EQ(std::stoi(Label()), halfway - 50);
+    RunFor(1);
+    Progress().SetTotalScore(40);
+    RunFor(0.02f);
+    EXPECT_EQ(Label(), "40");
+}
+
 TEST_F(MenuExtensions, TheCoinTextWorksWithoutALevel) {
     Boot({.flow = {{"mainMenu", R"({"MainMenu": {}})"}}});
     const auto coins = Make<CoinExtension>(R"({"scoreText": "#Label"})");

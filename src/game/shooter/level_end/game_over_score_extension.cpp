@@ -23,22 +23,31 @@ void GameOverScoreExtension::Describe(Fields<GameOverScoreExtension>& fields) {
         .Add("flight", &GameOverScoreExtension::flight)
         .Add("flightStart", &GameOverScoreExtension::flightStart)
         .Add("flightEnd", &GameOverScoreExtension::flightEnd)
-        .Add("landingEffect", &GameOverScoreExtension::landingEffect);
+        .Add("landingEffect", &GameOverScoreExtension::landingEffect)
+        .Add("landedText", &GameOverScoreExtension::landedText)
+        .Add("landedFormat", &GameOverScoreExtension::landedFormat);
 }
 
 void GameOverScoreExtension::Prepare(UI::BaseMenu& menu) {
     _count.Stop();
+    _tally.Stop();
     if (flight) flight->Stop();
     const Ref<UI::MenuManager>& manager = menu.GetMenuManager();
     const Ref<Core::LevelPlayer> level = manager ? manager->CurrentLevel() : nullptr;
     const Ref<GameComponentData> game = level ? GameComponent::GetForPlayer(*level) : nullptr;
     if (!game) return;
     _earned = game->LevelScore();
-    if (countTime <= 0) return ShowAmount(_earned);
+    if (countTime <= 0) {
+        ShowAmount(_earned);
+        return ShowLandedAmount(_earned);
+    }
 
     _launched = false;
+    _tallied = 0;
     ShowAmount(0);
+    ShowLandedAmount(0);
     _count = menu.GetActionManager().DoRoutine(Bind(this, &GameOverScoreExtension::Show));
+    _tally = menu.GetActionManager().DoRoutine(Bind(this, &GameOverScoreExtension::ShowLanded));
 }
 
 void GameOverScoreExtension::Show(float elapsed) {
@@ -52,6 +61,21 @@ void GameOverScoreExtension::Show(float elapsed) {
 
 void GameOverScoreExtension::ShowAmount(float amount) {
     if (_scoreText) _scoreText->SetText(TextFormat::Format("{0:0}", amount));
+}
+
+void GameOverScoreExtension::ShowLanded(float /*elapsed*/) {
+    if (!_launched) return;
+    const int sent = flight ? flight->Sent() : 0;
+    const int landed = flight ? flight->Landed() : 0;
+    if (sent > 0 && landed == _tallied) return;
+    _tallied = landed;
+    // With no coin in the air the whole amount is in.
+    ShowLandedAmount(sent > 0 ? _earned * static_cast<float>(landed) / static_cast<float>(sent) : _earned);
+    if (landed == sent) _tally.Stop();
+}
+
+void GameOverScoreExtension::ShowLandedAmount(float amount) {
+    if (landedText) landedText->SetText(TextFormat::Format(landedFormat, amount));
 }
 
 void GameOverScoreExtension::LaunchCoins() {
