@@ -127,7 +127,8 @@ void RunnerEndSequenceComponentData::OnWallFalled(int index) {
 }
 
 void RunnerEndSequenceComponentData::FinishGame(int index) {
-    if (std::exchange(_isFinished, true)) return;
+    if (_finishedRow) return;
+    _finishedRow = index;
     if (index == -1) index = winSequenceLineIndex;
     if (_highScoreFlag) _highScoreFlag->OnHighScoreChanged(index);
 
