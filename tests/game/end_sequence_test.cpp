@@ -1,6 +1,7 @@
 #include "engine/animator/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "frame/levels/base_level_player.h"
 #include "game/end_sequence/runner_end_sequence_collectable.h"
@@ -25,7 +26,8 @@ protected:
         Assets().AddText("end/end", "{}");
         Assets().AddText("end/car", R"({"BoxCollider": {"isTrigger": true, "size": [8, 2, 1], "center": [0, 1, 0]},
             "TriggerCallbacks": {}, "RunnerEndSequenceWinSequence": {"carTriggerCallback": ".", "menu": "#Bar"},
-            "children": {"Bar": {"RunnerEndSequenceMenu": {"percentageText": "."}, "Text": {}}}})");
+            "children": {"Bar": {"RunnerEndSequenceMenu": {"percentageText": ".", "progressBarFg": "#Fill"},
+                                 "Text": {}, "children": {"Fill": {"Image": {"fill": "FromLeft", "fillAmount": 0}}}}}})");
     }
 
     /// An end at z 10 with these rows, and the win car at `carZ`.
@@ -191,17 +193,21 @@ TEST_F(EndSequenceTest, OnlyTheFirstFallOfAFartherRowFillsTheBar) {
     EXPECT_FLOAT_EQ(Scene::FindComponent<RunnerEndSequenceMenu>(Search::IncludeInactive)->FillTarget(), 0.75f);
 }
 
-TEST_F(EndSequenceTest, TheBarShowsOnceTheWallsAreReachedWithTheRowsThatFellBefore) {
+TEST_F(EndSequenceTest, TheBarShowsNothingFilledFromTheLevelsStartAndFillsAsTheRowsFall) {
     auto& end = PlayEnd(fmt::format("{0}, {0}, {0}, {0}", Row));
-    Step(2);
     const auto& bar = *Scene::FindComponent<RunnerEndSequenceMenu>(Search::IncludeInactive);
-    EXPECT_FALSE(bar.GetSceneObject().IsActiveInHierarchy());
-    KnockDown(*end.Collectables().at(0));
+    EXPECT_TRUE(bar.GetSceneObject().IsActiveInHierarchy());
+    EXPECT_EQ(Bar(), "%0");
+    EXPECT_EQ(bar.progressBarFg->fillAmount, 0);
 
+    Step(2);
+    KnockDown(*end.Collectables().at(0));
+    RunFor(2);
+    EXPECT_NEAR(bar.progressBarFg->fillAmount, 0.25f, 0.01f) << "It heads for its target while it is active.";
+    // Reaching the walls only brings their camera.
     end.HandleInput(nullptr, RunnerEndSequenceComponentData::ActivateClassicRunnerEndCam, {});
     EXPECT_TRUE(bar.GetSceneObject().IsActiveInHierarchy());
     EXPECT_EQ(Bar(), "%25.0");
-    EXPECT_FLOAT_EQ(bar.FillTarget(), 0.25f);
 }
 
 TEST_F(EndSequenceTest, AStandingWallStopsTheRunnerAndWinsTheLevelOnce) {

@@ -147,7 +147,6 @@ bool RunnerEndSequenceComponentData::OffersMenu() const {
 Value RunnerEndSequenceComponentData::HandleInput(ILogicComponent*, int index, const Value&) {
     if (index != ActivateClassicRunnerEndCam || !_player) return {};
     if (const auto game = Shooter::GameComponent::GetForPlayer(*_player)) game->ActivateClassicRunnerEndCam();
-    if (_winSequence) _winSequence->ShowProgress();
     return {};
 }
 

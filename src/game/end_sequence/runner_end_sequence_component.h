@@ -24,7 +24,7 @@ class RunnerEndSequenceComponentData final : public Core::WiredComponent,
                                              public Core::IRotationOwner,
                                              public Shooter::EndUpgradeMenu {
 public:
-    /// The runner comes to the walls: their camera takes over and the bar of rows shows.
+    /// The runner comes to the walls: their camera takes over.
     enum Input { ActivateClassicRunnerEndCam = 0 };
     enum Output { AskForWinSequence = 0 };
 
