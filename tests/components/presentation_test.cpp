@@ -1,10 +1,13 @@
 #include "components/presentation/animation_component.h"
+#include "components/presentation/animator_state_component.h"
 #include "components/presentation/audio_clip_player_component.h"
 #include "components/presentation/effect_component.h"
 #include "components/presentation/light_component.h"
 #include "components/presentation/smooth_color_component.h"
 #include "components/presentation/text_mesh_component.h"
 #include "components/register_types.h"
+#include "components/spawners/prefab_spawner_component.h"
+#include "engine/animator/animator.h"
 #include "engine/ui/text/text.h"
 #include "support/level_test.h"
 
@@ -34,6 +37,21 @@ TEST_F(PresentationTest, AnimationInputsPlaySequencesAndAnswerWithTheFirstDurati
     EXPECT_EQ(Send(component, component.id_playSequence, 1.9f), Value(0.5f));
     EXPECT_EQ(Send(component, component.id_playAnimation, 0.0f), Value(2.0f));
     EXPECT_THROW(Send(component, 0), std::out_of_range);
+}
+
+TEST_F(PresentationTest, AnAnimatorStatePlaysInAPartOfWhatAnotherComponentPlaced) {
+    Play(R"({"sign": {"type": "PrefabSpawner", "res": {"children": {"Board": {"Animator": {"controller":
+                {"states": {"rest": {}, "pop": {"length": 0.5}}}}}}}},
+             "pop": {"type": "AnimatorState", "path": "Board", "state": "pop", "connections": "0 -> sign"},
+             "lost": {"type": "AnimatorState", "path": "Nowhere", "state": "pop", "connections": "0 -> sign"}})");
+    const auto board = Placed<PrefabSpawnerData>().Instance()->Find("Board")->GetComponent<Animator>();
+    Step();
+    EXPECT_EQ(board->CurrentState().id, StateId("rest"));
+    Send(Placed<AnimatorStateComponentData>(0), AnimatorStateComponentData::Play);
+    Step();
+    EXPECT_EQ(board->CurrentState().id, StateId("pop"));
+    EXPECT_NO_THROW(Send(Placed<AnimatorStateComponentData>(1), AnimatorStateComponentData::Play))
+        << "A path that leads nowhere plays nothing.";
 }
 
 TEST_F(PresentationTest, AudioPlaysByIndexAndIgnoresUnknownOnes) {

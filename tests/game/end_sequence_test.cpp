@@ -1,6 +1,7 @@
 #include "engine/animator/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "frame/levels/base_level_player.h"
 #include "game/end_sequence/runner_end_sequence_collectable.h"
@@ -25,7 +26,8 @@ protected:
         Assets().AddText("end/end", "{}");
         Assets().AddText("end/car", R"({"BoxCollider": {"isTrigger": true, "size": [8, 2, 1], "center": [0, 1, 0]},
             "TriggerCallbacks": {}, "RunnerEndSequenceWinSequence": {"carTriggerCallback": ".", "menu": "#Bar"},
-            "children": {"Bar": {"RunnerEndSequenceMenu": {"percentageText": "."}, "Text": {}}}})");
+            "children": {"Bar": {"RunnerEndSequenceMenu": {"percentageText": ".", "progressBarFg": "#Fill"},
+                                 "Text": {}, "children": {"Fill": {"Image": {"fill": "FromLeft", "fillAmount": 0}}}}}})");
     }
 
     /// An end at z 10 with these rows, and the win car at `carZ`.
@@ -82,31 +84,23 @@ protected:
             "run": {"loop": true, "tracks": {"scale": 1}}, "idle": {"loop": true, "tracks": {"scale": 1}}}})");
     }
     struct StopAtWall {
-        Vector3 clearance;  ///< From what the runner shows to what the wall shows, towards the wall.
-        Vector3 moved;      ///< Since he was stopped.
+        float clearance;  ///< From the front of what the runner shows to the face of what the wall shows.
+        Vector3 moved;    ///< Since he was stopped.
     };
 
-    /// The shown runner runs into a wall of one block whose collider is as big, at `wallX`, turning right from
-    /// `steerAtZ`; a second later he is looked at.
-    StopAtWall RunIntoWall(float wallX, float steerAtZ) {
+    /// The shown runner runs straight into a wall of one block, whose touch on its body reaches 2 in front of it; a
+    /// second later he is looked at.
+    StopAtWall RunIntoWall() {
         UseShownRunner();
         // A wall stands turned half round, facing the runner.
-        Assets().AddText("end/wall", fmt::format(R"({{"BoxCollider": {{"isTrigger": true, "size": [2, 2, 1],
-                                                                      "center": [{0}, 1, 0]}},
-                                                     "RunnerEndSequenceCollectable": {{"collider": "."}},
-                                                     "MeshRenderer": {{"mesh": {{"box": [2, 2, 1],
-                                                                                 "at": [{0}, 1, 0]}}}}}})",
-                                                 -wallX));
+        Assets().AddText("end/wall", R"({"RunnerEndSequenceCollectable": {"collider": "."},
+            "RigidBody": {"isKinematic": true}, "BoxCollider": {"isTrigger": true, "size": [2, 2, 1], "center": [0, 1, 0]},
+            "MeshRenderer": {"mesh": {"box": [2, 2, 1], "at": [0, 1, 0]}},
+            "children": {"Touch": {"BoxCollider": {"isTrigger": true, "size": [2, 2, 3], "center": [0, 1, 1]}}}})");
         const auto& end = PlayEnd(R"({"count": 1, "amount": 100, "forwardDistance": 5})");
         Transform& runner = Runner().GetTransform();
         Runner().input.MoveInput = {0, 1};
-        EXPECT_TRUE(RunUntil([&] { return runner.Position().z > steerAtZ || !Runner().Enabled(); }, 6));
-        EXPECT_TRUE(RunUntil(
-            [&] {
-                Runner().input.MoveInput = {1, 1};  // Each frame, as the game's own input is written.
-                return !Runner().Enabled();
-            },
-            2));
+        EXPECT_TRUE(RunUntil([&] { return !Runner().Enabled(); }, 6));
         const Vector3 stop = runner.Position();
         RunFor(1);
 
@@ -116,7 +110,7 @@ protected:
             if (!shown) shown = part->WorldBounds();
             shown->Encapsulate(part->WorldBounds());
         }
-        return {wall.Min() - shown->Max(), runner.Position() - stop};
+        return {wall.Min().z - shown->Max().z, runner.Position() - stop};
     }
     StateId RunnerState() const { return Runner().GetComponent<Animator>()->CurrentState().id; }
 
@@ -191,17 +185,21 @@ TEST_F(EndSequenceTest, OnlyTheFirstFallOfAFartherRowFillsTheBar) {
     EXPECT_FLOAT_EQ(Scene::FindComponent<RunnerEndSequenceMenu>(Search::IncludeInactive)->FillTarget(), 0.75f);
 }
 
-TEST_F(EndSequenceTest, TheBarShowsOnceTheWallsAreReachedWithTheRowsThatFellBefore) {
+TEST_F(EndSequenceTest, TheBarShowsNothingFilledFromTheLevelsStartAndFillsAsTheRowsFall) {
     auto& end = PlayEnd(fmt::format("{0}, {0}, {0}, {0}", Row));
-    Step(2);
     const auto& bar = *Scene::FindComponent<RunnerEndSequenceMenu>(Search::IncludeInactive);
-    EXPECT_FALSE(bar.GetSceneObject().IsActiveInHierarchy());
-    KnockDown(*end.Collectables().at(0));
+    EXPECT_TRUE(bar.GetSceneObject().IsActiveInHierarchy());
+    EXPECT_EQ(Bar(), "%0");
+    EXPECT_EQ(bar.progressBarFg->fillAmount, 0);
 
+    Step(2);
+    KnockDown(*end.Collectables().at(0));
+    RunFor(2);
+    EXPECT_NEAR(bar.progressBarFg->fillAmount, 0.25f, 0.01f) << "It heads for its target while it is active.";
+    // Reaching the walls only brings their camera.
     end.HandleInput(nullptr, RunnerEndSequenceComponentData::ActivateClassicRunnerEndCam, {});
     EXPECT_TRUE(bar.GetSceneObject().IsActiveInHierarchy());
     EXPECT_EQ(Bar(), "%25.0");
-    EXPECT_FLOAT_EQ(bar.FillTarget(), 0.25f);
 }
 
 TEST_F(EndSequenceTest, AStandingWallStopsTheRunnerAndWinsTheLevelOnce) {
@@ -225,19 +223,12 @@ TEST_F(EndSequenceTest, AStandingWallStopsTheRunnerAndWinsTheLevelOnce) {
     EXPECT_TRUE(level.IsFinished());
 }
 
-TEST_F(EndSequenceTest, ARunnerStoppedByTheWallsFaceStepsBackOutOfItAndStandsAtRest) {
-    const StopAtWall stop = RunIntoWall(0, Math::Infinity);
-    EXPECT_GT(stop.clearance[2], 1) << "A stride back, so that the wall's number shows over his head.";
-    EXPECT_LT(stop.clearance[2], 1.5f);
-    EXPECT_NEAR(stop.moved.x, 0, 0.01f);
+TEST_F(EndSequenceTest, ARunnerThatAWallsTouchReachesStopsThereClearOfItAndAtRest) {
+    const StopAtWall stop = RunIntoWall();
+    // Stopped as his body came into the touch, 2 in front of the wall, his gun reaches 1.4 nearer to it.
+    EXPECT_NEAR(stop.clearance, 0.6f, 0.15f);
+    EXPECT_THAT(stop.moved, Testing::IsNear(Vector3::Zero()));
     EXPECT_EQ(RunnerState(), StateId("idle"));
-}
-
-TEST_F(EndSequenceTest, ARunnerWhoSteersIntoTheWallsSideStepsAsideOutOfIt) {
-    const StopAtWall stop = RunIntoWall(1.5f, 14.6f);
-    EXPECT_GT(stop.clearance[0], 0);
-    EXPECT_LT(stop.clearance[0], 0.3f);
-    EXPECT_NEAR(stop.moved.z, 0, 0.01f) << "He went the long way out, backwards.";
 }
 
 TEST_F(EndSequenceTest, TheWinCarStopsTheRunnerForGoodAtRestAndFinishesAfterItsDelays) {

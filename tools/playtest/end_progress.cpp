@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "components/colliders/collider_component_base.h"
-#include "engine/scene/scene.h"
-#include "game/end_sequence/runner_end_sequence_collectable.h"
 #include "game/end_sequence/runner_end_sequence_component.h"
-#include "game/runner/runner_controller.h"
+#include "game/shooter/level_end/level_end_component.h"
 #include "game/shooter/money/money.h"
 #include "game/shooter/money/money_component.h"
 #include "level/player/level_player.h"
@@ -14,80 +12,74 @@
 namespace Korvel::Playtest {
 namespace {
 
+using Core::Components::ColliderComponentBase;
+using Farlisk::Money;
 using Farlisk::MoneyComponentData;
-using Runner::RunnerEndSequenceComponent;
+using Shooter::LevelEndComponent;
+using Shooter::LevelEndComponentData;
 
-Ref<MoneyComponentData> TreasureOf(const Core::LevelPlayer& level) {
-    for (const Ref<Core::BaseComponent>& component : level.AllComponents()) {
-        const auto money = component.As<MoneyComponentData>();
-        if (money && money->Money() && money->Money()->isTreasure) return money;
+/// The chest among the pickups that the default level end took as it started.
+Ref<Money> ChestOf(const LevelEndComponentData& end) {
+    for (const Ref<Money>& money : end.Moneys()) {
+        if (money && money->isTreasure) return money;
     }
     return nullptr;
 }
 
-/// The trigger that opens the chest: the collider wired to the treasure's input that plays it.
-Ref<Core::Components::ColliderComponentBase> ChestZoneOf(const Core::LevelPlayer& level,
-                                                         const MoneyComponentData& treasure) {
-    for (const Ref<Core::BaseComponent>& component : level.AllComponents()) {
-        const auto zone = component.As<Core::Components::ColliderComponentBase>();
+/// Whether `wire`, from a collider of `piece`, opens `chest` as something enters the collider.
+bool Opens(const LogicConnection& wire, const Core::ComponentMap& piece, const Money& chest) {
+    const Ref<Core::BaseComponent>* target = piece.Find(wire.target);
+    const auto spawner = target ? target->As<MoneyComponentData>() : nullptr;
+    return spawner && spawner->Money().Get() == &chest && wire.output == ColliderComponentBase::Entered &&
+           wire.input == MoneyComponentData::TreasureReached;
+}
+
+/// How far the chest stood from the zone that opens it, as both were placed in the level end's piece; none when the
+/// piece has no such zone. Only its wiring tells which collider the zone is.
+std::optional<float> ChestWay(const LevelEndComponentData& end, const Money& chest) {
+    const Core::ComponentMap& piece = end.Siblings();
+    for (const auto& entry : piece) {
+        const auto zone = entry.second.As<ColliderComponentBase>();
         if (!zone) continue;
         for (const LogicConnection& wire : zone->Connections()->List()) {
-            const Ref<Core::BaseComponent>* target = zone->Siblings().Find(wire.target);
-            if (wire.input == MoneyComponentData::TreasureReached && target && target->Get() == &treasure) {
-                return zone;
-            }
+            if (Opens(wire, piece, chest)) return (zone->position - piece.At(wire.target)->position).Magnitude();
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
 
 void EndProgress::Reset() {
     _chestStart.reset();
-    _rowDepths.clear();
 }
 
 void EndProgress::Watch(const Core::LevelPlayer& level) {
-    if (!_chestStart) {
-        if (const Ref<MoneyComponentData> treasure = TreasureOf(level)) {
-            _chestStart = treasure->Money()->GetTransform().Position();
-        }
-    }
-    const auto walls = RunnerEndSequenceComponent::GetForPlayer(level);
-    if (!walls || !walls->Instance() || !_rowDepths.empty()) return;
-    for (const Ref<Runner::RunnerEndSequenceCollectable>& wall : walls->Collectables()) {
-        if (!wall) continue;
-        const float depth = walls->Instance()->InverseTransformPoint(wall->GetTransform().Position()).z;
-        const auto [row, isNew] = _rowDepths.try_emplace(wall->Index(), depth);
-        if (!isNew) row->second = std::min(row->second, depth);
-    }
+    if (_chestStart) return;
+    const Ref<LevelEndComponentData> end = LevelEndComponent::GetForPlayer(level);
+    if (const Ref<Money> chest = end ? ChestOf(*end) : nullptr) _chestStart = chest->GetTransform().Position();
 }
 
 float EndProgress::Measure(const Core::LevelPlayer& level) const {
-    if (_chestStart) return MeasureTreasure(level);
-    if (!_rowDepths.empty()) return MeasureWalls(level);
-    return 0;
+    if (const auto walls = Runner::RunnerEndSequenceComponent::GetForPlayer(level)) {
+        const std::optional<int> row = walls->FinishedRow();
+        if (!row || walls->SequenceLength() <= 0) return 0;
+        // The car stands past every row.
+        if (*row < 0) return 1;
+        return std::min(static_cast<float>(*row) / static_cast<float>(walls->SequenceLength()), 1.0f);
+    }
+    return MeasureTreasure(level);
 }
 
 float EndProgress::MeasureTreasure(const Core::LevelPlayer& level) const {
-    const Ref<MoneyComponentData> treasure = TreasureOf(level);
-    if (!treasure || treasure->Money()->IsCollected()) return 1;
-    const auto zone = ChestZoneOf(level, *treasure);
-    if (!zone) return 0;
-    // Both stand in the end piece, so their way is measured there; the chest only slides along it.
-    const float way = (zone->position - treasure->position).Magnitude();
-    const float covered = (treasure->Money()->GetTransform().Position() - *_chestStart).Magnitude();
-    return way > 0 ? std::clamp(covered / way, 0.0f, 1.0f) : 0;
-}
-
-float EndProgress::MeasureWalls(const Core::LevelPlayer& level) const {
-    const auto walls = RunnerEndSequenceComponent::GetForPlayer(level);
-    const Ref<Runner::RunnerController> runner = Scene::FindComponent<Runner::RunnerController>();
-    if (!walls || !walls->Instance() || !runner) return 0;
-    const float reached = walls->Instance()->InverseTransformPoint(runner->GetTransform().Position()).z;
-    const auto passed = std::ranges::count_if(_rowDepths, [reached](const auto& row) { return row.second < reached; });
-    return static_cast<float>(passed) / static_cast<float>(_rowDepths.size());
+    const Ref<LevelEndComponentData> end = LevelEndComponent::GetForPlayer(level);
+    const Ref<Money> chest = end ? ChestOf(*end) : nullptr;
+    if (!chest || !_chestStart) return 0;
+    if (chest->IsCollected()) return 1;
+    const std::optional<float> way = ChestWay(*end, *chest);
+    if (!way || *way <= 0) return 0;
+    const float covered = (chest->GetTransform().Position() - *_chestStart).Magnitude();
+    return std::clamp(covered / *way, 0.0f, 1.0f);
 }
 
 }  // namespace Korvel::Playtest

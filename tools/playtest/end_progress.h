@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "engine/core/math/vector.h"
@@ -13,22 +12,21 @@ namespace Korvel::Playtest {
 
 /// How much of its level's end a run achieved, from 0 to 1: on the treasure run, the share of the chest's way to the
 /// zone that opens it (1 once it opens); on the walls, the share of the rows that the runner got past (1 at the car).
-/// It notes where the chest and the rows stand before anything moves them, so watch it from the level's start.
+/// Both come from what the level's end knows: the walls from the row that their run ended at, the treasure run from
+/// its chest. It notes where the chest stands before anything moves it, so watch it from the level's start.
 class EndProgress {
 public:
     /// Forgets the last level's end.
     void Reset();
     /// Call on each frame of the level.
     void Watch(const Core::LevelPlayer& level);
-    /// 0 for a level without an end of either kind.
+    /// 0 for a level without an end of either kind; the walls count once their run has ended.
     float Measure(const Core::LevelPlayer& level) const;
 
 private:
     float MeasureTreasure(const Core::LevelPlayer& level) const;
-    float MeasureWalls(const Core::LevelPlayer& level) const;
 
     std::optional<Vector3> _chestStart;
-    std::map<int, float> _rowDepths;  ///< The nearest depth of each row's walls along the end, by row.
 };
 
 }  // namespace Korvel::Playtest

@@ -1,6 +1,7 @@
 #include "components/presentation/register_types.h"
 
 #include "components/presentation/animation_component.h"
+#include "components/presentation/animator_state_component.h"
 #include "components/presentation/audio_clip_player_component.h"
 #include "components/presentation/effect_component.h"
 #include "components/presentation/light_component.h"
@@ -12,6 +13,7 @@ namespace Korvel {
 void RegisterPresentationTypes(TypeRegistry& types) {
     using namespace Core::Components;
     types.Add<AnimationComponent>("AnimationComponent")
+        .Add<AnimatorStateComponent>("AnimatorStateComponent")
         .Add<AudioClipPlayerComponent>("AudioClipPlayerComponent")
         .Add<EffectComponent>("EffectComponent")
         .Add<LightComponent>("LightComponent")

@@ -1,12 +1,7 @@
 #include "game/end_sequence/runner_end_sequence_collectable.h"
 
-#include <cmath>
-#include <optional>
-#include <vector>
-
 #include "engine/animator/animator.h"
 #include "engine/physics3d/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text/text.h"
 #include "foundation/reuse/reusable_group.h"
@@ -30,25 +25,6 @@ constexpr Vector3 BatteryHop{-3, 0, 3};
 constexpr float BatteryHopPower = 2;
 constexpr float BatteryHopSeconds = 0.7f;
 constexpr float BatteryRideSeconds = 1.5f;
-/// All that shows of a runner stopped beside a wall stands this far clear of it.
-constexpr float StopGap = 0.15f;
-/// Backing out of a wall's face he keeps a stride from it, so that from the camera above and behind him the wall's
-/// number shows over his head.
-constexpr float BackGap = 1.1f;
-constexpr float StepBackSeconds = 0.2f;
-
-/// How far the meshes shown under `root` reach along `direction`; none when nothing shows.
-std::optional<float> ShownReach(const SceneObject& root, Vector3 direction) {
-    const Vector3 across{std::abs(direction.x), std::abs(direction.y), std::abs(direction.z)};
-    std::optional<float> reach;
-    for (const auto& renderer : root.GetComponentsInChildren<MeshRenderer>(Search::ActiveOnly)) {
-        if (!renderer->IsActiveAndEnabled()) continue;
-        const Bounds bounds = renderer->WorldBounds();
-        const float far = Vector3::Dot(bounds.center, direction) + Vector3::Dot(bounds.extents, across);
-        reach = std::max(reach.value_or(far), far);
-    }
-    return reach;
-}
 
 }  // namespace
 
@@ -118,37 +94,10 @@ void RunnerEndSequenceCollectable::CharacterHitInternal(RunnerController& contro
     if (HasFallen() || std::exchange(_reached, true)) return;
     if (const auto player = Shooter::Player::GetForPlayer(*_player)) player->OnGameFinish();
     controller.SetEnabled(false);
-    StandClear(controller);
-    if (const auto sequence = RunnerEndSequenceComponent::GetForPlayer(*_player)) sequence->FinishGame(_index);
-}
-
-// The touch is heard a step after it happens, and the runner's gun reaches well past the body that touches: by then
-// he is inside the wall. He steps back out of it, or aside when he is already past its face, having steered into its
-// side, until all that he shows is clear of what the wall shows; and he stands there at rest.
-void RunnerEndSequenceCollectable::StandClear(RunnerController& controller) const {
+    // He stands at rest where he was stopped: the wall's touch reaches out in front of it, so that what he shows
+    // stays clear of it.
     controller.animationModule.IdleState().Play();
-    const Pose anchor = controller.AnchorPose();
-    Transform& runner = controller.GetTransform();
-    const auto behindFace = ShownReach(GetSceneObject(), -anchor.Forward());
-    if (!behindFace) return;
-    const bool beside = Vector3::Dot(runner.Position(), anchor.Forward()) > -*behindFace;
-    const std::vector<Vector3> ways =
-        beside ? std::vector{anchor.Right(), -anchor.Right()} : std::vector{anchor.Forward()};
-
-    Vector3 away;
-    float shortest = Math::Infinity;
-    for (const Vector3 into : ways) {
-        const auto runnerReach = ShownReach(controller.GetSceneObject(), into);
-        const auto wallReach = ShownReach(GetSceneObject(), -into);
-        if (!runnerReach || !wallReach) return;
-        const float overlap = *runnerReach + *wallReach;
-        if (overlap <= 0) return;  // Clear of the wall that way, so clear of it.
-        if (overlap < shortest) {
-            shortest = overlap;
-            away = -into;
-        }
-    }
-    Tween::On(runner).MoveTo(runner.Position() + away * (shortest + (beside ? StopGap : BackGap)), StepBackSeconds);
+    if (const auto sequence = RunnerEndSequenceComponent::GetForPlayer(*_player)) sequence->FinishGame(_index);
 }
 
 void RunnerEndSequenceCollectable::OnTriggerBegan(Collider& other) {

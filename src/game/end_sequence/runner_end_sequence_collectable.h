@@ -49,9 +49,9 @@ struct CollectableAnimation {
     StateId onDestory;
 };
 
-/// One wall of a runner end: bullets knock it down, and it leaves a pickup; a runner that reaches it standing is
-/// stopped clear of it, and the run ends at its row. In the classic battery end it shows a battery that flies to the
-/// car.
+/// One wall of a runner end: bullets knock it down, and it leaves a pickup; a runner that its touch reaches while it
+/// stands is stopped there, and the run ends at its row. In the classic battery end it shows a battery that flies to
+/// the car.
 class RunnerEndSequenceCollectable final : public Behaviour, public ITriggerHandler {
 public:
     static void Describe(Fields<RunnerEndSequenceCollectable>& fields);
@@ -79,7 +79,6 @@ public:
     Ref<Transform> _moneyObj;
 
 private:
-    void StandClear(RunnerController& controller) const;
     void Fall();
     void SpawnMoney();
     void SendBatteryToCar();

@@ -127,7 +127,8 @@ void RunnerEndSequenceComponentData::OnWallFalled(int index) {
 }
 
 void RunnerEndSequenceComponentData::FinishGame(int index) {
-    if (std::exchange(_isFinished, true)) return;
+    if (_finishedRow) return;
+    _finishedRow = index;
     if (index == -1) index = winSequenceLineIndex;
     if (_highScoreFlag) _highScoreFlag->OnHighScoreChanged(index);
 
@@ -146,7 +147,6 @@ bool RunnerEndSequenceComponentData::OffersMenu() const {
 Value RunnerEndSequenceComponentData::HandleInput(ILogicComponent*, int index, const Value&) {
     if (index != ActivateClassicRunnerEndCam || !_player) return {};
     if (const auto game = Shooter::GameComponent::GetForPlayer(*_player)) game->ActivateClassicRunnerEndCam();
-    if (_winSequence) _winSequence->ShowProgress();
     return {};
 }
 

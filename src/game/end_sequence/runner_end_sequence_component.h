@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,7 @@ class RunnerEndSequenceComponentData final : public Core::WiredComponent,
                                              public Core::IRotationOwner,
                                              public Shooter::EndUpgradeMenu {
 public:
-    /// The runner comes to the walls: their camera takes over and the bar of rows shows.
+    /// The runner comes to the walls: their camera takes over.
     enum Input { ActivateClassicRunnerEndCam = 0 };
     enum Output { AskForWinSequence = 0 };
 
@@ -56,6 +57,8 @@ public:
     const Ref<Transform>& Instance() const { return _instance; }
     bool IsLevelEditorClose() const { return _isLevelEditorClose; }
     int SequenceLength() const { return _sequenceLength; }
+    /// The row that the run ended at, as `FinishGame` was given it (-1 for the car); none while the run goes on.
+    std::optional<int> FinishedRow() const { return _finishedRow; }
 
     RoadElementData roadElementData;
     Quaternion rotation;
@@ -74,7 +77,7 @@ private:
     Ref<Core::LevelPlayer> _player;
     Ref<HighScoreFlag> _highScoreFlag;
     bool _isLevelEditorClose = false;
-    bool _isFinished = false;
+    std::optional<int> _finishedRow;
     Ref<RunnerEndSequenceWinSequence> _winSequence;
     int _previousIndex = -1;
     int _sequenceLength = 0;

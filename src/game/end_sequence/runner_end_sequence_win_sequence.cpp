@@ -30,14 +30,11 @@ void RunnerEndSequenceWinSequence::Start(const InitArgs& args) {
     _player = args.player.As<HyperCasualSetup::BaseLevelPlayer>();
     if (carTriggerCallback) carTriggerCallback->listener = this;
     _endSeqMenu = menu;
-    if (menu) menu->Init(_player);
-}
-
-// Walls may fall to long shots before the runner reaches them, so the bar comes up with what they have filled.
-void RunnerEndSequenceWinSequence::ShowProgress() const {
-    if (!_endSeqMenu) return;
-    _endSeqMenu->SetEnabled();
-    if (_endSeqMenu->FillTarget() > 0) _endSeqMenu->SetPercentage(_endSeqMenu->FillTarget());
+    // The bar of rows shows from the level's start, at nothing.
+    if (menu) {
+        menu->Init(_player);
+        menu->SetEnabled();
+    }
 }
 
 bool RunnerEndSequenceWinSequence::Modify(float, MoveData& data, Pose&, RunnerController&) {

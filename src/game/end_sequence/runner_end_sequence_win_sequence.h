@@ -32,8 +32,6 @@ public:
     /// Stops the runner, whatever else changes its speed.
     bool Modify(float modifierTime, MoveData& data, Pose& pose, RunnerController& controller) override;
     void AddPercentage(float percentage) const;
-    /// Shows the bar of rows, hidden from the start: over the rest of the run it would stand for nothing.
-    void ShowProgress() const;
 
     void TriggerBegan(TriggerCallbacks& sender, Collider& other) override;
     void TriggerEnded(TriggerCallbacks&, Collider&) override {}
