@@ -127,6 +127,7 @@ def walls_piece(walls, rung):
       "incrementalMenuOpenDelay": 1.2
     }},
     "car": {{"type": "PrefabSpawner", "res": "end_sequence/win_car", "position": [0, 0, {walls.car}]}},
+    // Coming to the walls brings their camera and pops the car's bar of rows up to its full size.
     "look": {{
       "type": "Collider3D",
       "shape": {{"shape": "Box", "points": [[0, 1.5, 0], [8, 3, 1]]}},
@@ -135,8 +136,9 @@ def walls_piece(walls, rung):
       "layerMask": 256,
       "activation": "OneTime",
       "position": [0, 0, -4],
-      "connections": "0 -> seq.0"
-    }}
+      "connections": ["0 -> seq.0", "0 -> pop"]
+    }},
+    "pop": {{"type": "AnimatorState", "path": "Progress/Bar", "state": "pop", "connections": "0 -> car"}}
   }}
 }}
 """
