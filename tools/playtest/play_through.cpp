@@ -112,7 +112,8 @@ std::optional<std::string> Play(const Settings& settings) {
         runtime.Start();
         Stopwatch::time_point frameStart = Stopwatch::now();
         while (!IsDone(settings, log) && !runtime.IsQuitRequested()) {
-            if (log.FramesSinceProgress() > StallSeconds * settings.fps && View::Flow()) {
+            // Also where no flow ever started, as when the game can't start or a scene has no levels to win.
+            if (settings.levels > 0 && log.FramesSinceProgress() > StallSeconds * settings.fps) {
                 stall = fmt::format("The game made no progress for {} s of game time, in level {}.", StallSeconds,
                                     log.CurrentLevel());
                 break;
