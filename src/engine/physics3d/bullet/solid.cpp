@@ -123,6 +123,12 @@ void Solid::ForEachPiece(const btDbvtVolume& volume, const Visit& visit) const {
 
 bool Solid::Overlaps(const Solid& other) const {
     if (!_shape->isConvex()) return other._shape->isConvex() && other.Overlaps(*this);
+    // The common pair of triggers, answered as the distance search would answer it: a sphere is all margin.
+    if (_shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && other._shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar reach = static_cast<const btSphereShape&>(*_shape).getRadius() +
+                               static_cast<const btSphereShape&>(*other._shape).getRadius();
+        return transform.getOrigin().distance2(other.transform.getOrigin()) <= reach * reach;
+    }
     bool overlaps = false;
     other.ForEachPiece(Volume(), [&](const btConvexShape& piece) {
         if (overlaps) return;
