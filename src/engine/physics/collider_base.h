@@ -44,6 +44,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnHierarchyChanged() override { ++_hierarchyRevision; }
 
     /// Has the simulation look at it again.
     void Changed() { ++_revision; }
@@ -79,6 +80,7 @@ private:
     Ref<BodyBase> _body;  ///< As of the simulation's last look.
     int _revision = 0;
     int _formRevision = 0;
+    int _hierarchyRevision = 0;
     mutable std::uint64_t _audienceMoment = 0;
     mutable std::uint64_t _audience = 0;
 };
