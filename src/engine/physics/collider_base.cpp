@@ -46,8 +46,9 @@ void ColliderBase::OnDisable() {
     _serial = 0;
 }
 
-std::uint64_t ColliderBase::Audience() const {
-    std::uint64_t sum = 0;
+std::uint64_t ColliderBase::Audience(std::uint64_t moment) const {
+    if (std::exchange(_audienceMoment, moment) == moment) return _audience;
+    std::uint64_t& sum = _audience = 0;
     const auto add = [&](const Component& component) {
         sum += component.InstanceId();
         return false;

@@ -44,6 +44,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnHierarchyChanged() override { ++_hierarchyRevision; }
 
     /// Has the simulation look at it again.
     void Changed() { ++_revision; }
@@ -68,8 +69,9 @@ private:
     friend class ColliderWatch;
     friend class ContactLedger;
 
-    /// A fingerprint of the components that could hear it.
-    std::uint64_t Audience() const;
+    /// A fingerprint of the components that could hear it, worked out again only at a new `moment`: the components
+    /// can't have changed while the caller's moment stands.
+    std::uint64_t Audience(std::uint64_t moment) const;
 
     bool _isTrigger = false;
     Ref<PhysicsMaterial> _material;
@@ -78,6 +80,9 @@ private:
     Ref<BodyBase> _body;  ///< As of the simulation's last look.
     int _revision = 0;
     int _formRevision = 0;
+    int _hierarchyRevision = 0;
+    mutable std::uint64_t _audienceMoment = 0;
+    mutable std::uint64_t _audience = 0;
 };
 
 }  // namespace Korvel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/physics/body_base.h"
 #include "engine/physics/collider_base.h"
 #include "engine/scene/scene_object.h"
 
@@ -24,9 +27,15 @@ public:
         return std::exchange(_formRevision, _collider->_formRevision) != _collider->_formRevision;
     }
 
-    /// Ties the collider to the nearest `Body` at or above it.
+    /// Ties the collider to the nearest `Body` at or above it. That changes only with the hierarchy above it, or as a
+    /// body above it comes or goes, which changes its form; until then the last one found stands.
     template <class Body>
-    Ref<Body> Attach() const {
+    Ref<Body> Attach() {
+        const std::pair looks(_collider->_formRevision, _collider->_hierarchyRevision);
+        const Ref<BodyBase>& last = _collider->_body;
+        if (std::exchange(_bodyLooks, looks) == looks && !(last.GetLifeline().IsTied() && !last)) {
+            return last.template As<Body>();
+        }
         Ref<Body> body = _object->GetComponentInParent<Body>();
         _collider->_body = body;
         return body;
@@ -46,6 +55,7 @@ private:
     std::uint64_t _serial;
     Stamp _seen;
     int _formRevision = -1;
+    std::pair<int, int> _bodyLooks{-1, -1};  ///< The collider's revisions as its body was last looked for.
 };
 
 }  // namespace Korvel

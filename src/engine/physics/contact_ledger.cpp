@@ -1,6 +1,7 @@
 #include "engine/physics/contact_ledger.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/physics/collider_base.h"
 
@@ -22,20 +23,26 @@ void ContactLedger::AddPoint(ColliderBase& a, ColliderBase& b, ContactPoint poin
 ContactLedger::Contact& ContactLedger::Note(ColliderBase& a, ColliderBase& b, bool isTrigger) {
     if (a.Serial() > b.Serial()) return Note(b, a, isTrigger);
     const auto key = std::tuple(a.Serial(), b.Serial(), isTrigger);
-    const auto place = std::ranges::lower_bound(_found, key, {}, &Contact::Key);
-    if (place != _found.end() && place->Key() == key) return *place;
-    return *_found.insert(place, {a, b, a.Serial(), b.Serial(), isTrigger});
+    const auto lasting = std::ranges::lower_bound(_contacts, key, {}, &Contact::Key);
+    if (lasting != _contacts.end() && lasting->Key() == key) {
+        if (!std::exchange(lasting->noted, true)) lasting->points.clear();
+        return *lasting;
+    }
+    // The points of one pair mostly come together.
+    if (!_added.empty() && _added.back().Key() == key) return _added.back();
+    return _added.emplace_back(Contact{a, b, a.Serial(), b.Serial(), isTrigger});
 }
 
 void ContactLedger::KeepOverlaps(FunctionRef<bool(const ColliderBase&)> still) {
-    for (const Contact& contact : _contacts) {
+    for (Contact& contact : _contacts) {
         if (contact.isTrigger && contact.IsCurrent() && still(*contact.first) && still(*contact.second)) {
-            AddOverlap(*contact.first, *contact.second);
+            contact.noted = true;
         }
     }
 }
 
 void ContactLedger::Deliver() {
+    ++_moment;
     Reconcile();
     _delivering = true;
     DeliverExits();
@@ -61,18 +68,36 @@ void ContactLedger::ReportExits(const ColliderBase& collider) {
 
 /// Replaces the last step's contacts with this step's, and queues those that are gone.
 void ContactLedger::Reconcile() {
-    auto found = _found.begin();
-    for (Contact& old : _contacts) {
-        while (found != _found.end() && found->Key() < old.Key()) ++found;
-        if (found != _found.end() && found->Key() == old.Key()) {
-            found->announced = old.announced;
-            found->deafAudience = old.deafAudience;
-        } else if (old.announced) {
-            _ended.push_back(std::move(old));
+    SortAdded();
+    _merged.clear();
+    auto next = _addedOrder.cbegin();
+    for (Contact& last : _contacts) {
+        while (next != _addedOrder.cend() && _added[*next].Key() < last.Key()) TakeAdded(next);
+        if (std::exchange(last.noted, false)) {
+            _merged.push_back(std::move(last));
+        } else if (last.announced) {
+            _ended.push_back(std::move(last));
         }
     }
-    _contacts.swap(_found);
-    _found.clear();
+    while (next != _addedOrder.cend()) TakeAdded(next);
+    _contacts.swap(_merged);
+    _added.clear();
+}
+
+void ContactLedger::SortAdded() {
+    _addedOrder.resize(_added.size());
+    std::iota(_addedOrder.begin(), _addedOrder.end(), 0);
+    std::ranges::sort(_addedOrder, {}, [this](std::uint32_t index) { return std::pair(_added[index].Key(), index); });
+}
+
+/// Moves the new contact at `next` to the step's contacts, with the points of its later notes, and steps past them.
+void ContactLedger::TakeAdded(std::vector<std::uint32_t>::const_iterator& next) {
+    Contact& first = _added[*next];
+    for (++next; next != _addedOrder.cend() && _added[*next].Key() == first.Key(); ++next) {
+        const std::vector<ContactPoint>& more = _added[*next].points;
+        first.points.insert(first.points.end(), more.begin(), more.end());
+    }
+    _merged.push_back(std::move(first));
 }
 
 void ContactLedger::DeliverExits() {
@@ -89,7 +114,7 @@ void ContactLedger::Announce(Contact& contact) {
         Tell(contact, ContactPhase::Began);
         return;
     }
-    const std::uint64_t audience = contact.first->Audience() + contact.second->Audience();
+    const std::uint64_t audience = contact.first->Audience(_moment) + contact.second->Audience(_moment);
     if (audience != contact.deafAudience && !Tell(contact, ContactPhase::Continued)) contact.deafAudience = audience;
 }
 
@@ -102,7 +127,9 @@ bool ContactLedger::Tell(const Contact& contact, ContactPhase phase) {
     _mirrored = contact.points;
     for (ContactPoint& each : _mirrored) each.normal = -each.normal;
     const bool heard = tell(contact.first, contact.second, contact.points);
-    return tell(contact.second, contact.first, _mirrored) || heard;
+    const bool heardToo = tell(contact.second, contact.first, _mirrored);
+    ++_moment;
+    return heard || heardToo;
 }
 
 }  // namespace Korvel

@@ -32,6 +32,8 @@ struct ContactReport {
 /// Remembers who touches whom from one step to the next, and reports the differences.
 ///
 /// Ended contacts come first, then new and lasting ones, each ordered by when their colliders joined the simulation.
+/// A contact that lasts keeps its record, found again by a binary search, so that a step of many lasting contacts
+/// costs a look-up each and allocates nothing; those new in a step are sorted in once, as the step ends.
 class ContactLedger {
 public:
     struct Contact {
@@ -48,6 +50,7 @@ public:
         bool announced = false;
         bool mustEnd = false;            ///< Its end is reported although a collider is off.
         std::uint64_t deafAudience = 0;  ///< Among these components none wants to hear that it lasts.
+        bool noted = false;              ///< Found again in the step being found; its points are that step's.
     };
 
     /// Notes a contact of this step. The same pair may be noted more than once.
@@ -68,15 +71,21 @@ public:
 private:
     Contact& Note(ColliderBase& a, ColliderBase& b, bool isTrigger);
     void Reconcile();
+    void SortAdded();
+    void TakeAdded(std::vector<std::uint32_t>::const_iterator& next);
     void DeliverExits();
     void Announce(Contact& contact);
     bool Tell(const Contact& contact, ContactPhase phase);
 
-    std::vector<Contact> _contacts;  ///< Sorted by key.
-    std::vector<Contact> _found;
-    std::vector<Contact> _ended;  ///< Not yet reported.
+    std::vector<Contact> _contacts;  ///< Sorted by key: the last step's, and while a step is found, those noted again.
+    std::vector<Contact> _added;     ///< Noted in this step and not in the last, in the order noted; a pair may recur.
+    std::vector<std::uint32_t> _addedOrder;  ///< Indexes of `_added`, by key and then as noted.
+    std::vector<Contact> _merged;            ///< Where the next step's contacts are put together.
+    std::vector<Contact> _ended;             ///< Not yet reported.
     std::vector<ContactPoint> _mirrored;
     bool _delivering = false;
+    /// Moves on whenever a handler may have run, and so added or removed components that hear contacts.
+    std::uint64_t _moment = 0;
 };
 
 }  // namespace Korvel

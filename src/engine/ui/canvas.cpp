@@ -32,9 +32,19 @@ Ref<Canvas> Canvas::Above(const Component& component) {
 }
 
 Canvas& Canvas::Root() {
-    const Ref<Transform> parent = GetTransform().Parent();
-    const Ref<Canvas> outer = parent ? Above(*parent) : nullptr;
-    return outer ? outer->Root() : *this;
+    Canvas* root = this;
+    while (Canvas* outer = root->Outer()) root = outer;
+    return *root;
+}
+
+Canvas* Canvas::Outer() {
+    return _outer
+        .Get(*this,
+             [this] {
+                 const Ref<Transform> parent = GetTransform().Parent();
+                 return parent ? Above(*parent) : nullptr;
+             })
+        .Get();
 }
 
 RectTransform& Canvas::GetRectTransform() {
@@ -114,6 +124,12 @@ void Canvas::StandBefore(const Camera& camera, float height) {
 void Canvas::OnCreate() {
     GetRectTransform();
     World::Get<EventSystem>();
+    // The canvases below that looked for theirs before this one came have missed it.
+    for (const Ref<Canvas>& inner : GetSceneObject().GetComponentsInChildren<Canvas>()) inner->_outer.Forget();
+}
+
+void Canvas::OnHierarchyChanged() {
+    _outer.Forget();
 }
 
 void Canvas::OnEnable() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/kept_look_up.h"
 
 namespace Korvel {
 class Camera;
@@ -43,8 +44,9 @@ public:
     /// The nearest canvas at or above a component's object, hidden ones included.
     static Ref<Canvas> Above(const Component& component);
 
+    /// The outermost canvas that this one stands inside, or this one.
     Canvas& Root();
-    bool IsRoot() { return &Root() == this; }
+    bool IsRoot() { return !Outer(); }
     RectTransform& GetRectTransform();
     /// `worldCamera`, else the main camera.
     Ref<Camera> ShowingCamera();
@@ -74,11 +76,18 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnHierarchyChanged() override;
 
 private:
+    /// The nearest canvas above this one's object; null for a root.
+    Canvas* Outer();
+
     /// In this canvas's own space. Nothing for a world canvas with no camera.
     std::optional<Ray> SightLine(Vector2 pixel);
     void StandBefore(const Camera& camera, float height);
+
+    /// Asking for the root every frame costs no search of the objects above.
+    KeptLookUp<Canvas> _outer;
 };
 
 /// Lets the canvas on its object take pointer input, while it is enabled.

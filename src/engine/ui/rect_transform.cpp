@@ -130,11 +130,17 @@ bool RectTransform::CoversPixel(Vector2 pixel) const {
 }
 
 Ref<RectTransform> RectTransform::ParentRect() const {
-    const Ref<Transform> parent = GetTransform().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return _parentRect.Get(*this, [this] {
+        const Ref<Transform> parent = GetTransform().Parent();
+        return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    });
 }
 
 void RectTransform::OnCreate() {
+    // The children that looked for a rectangle here before this one came have missed it.
+    for (const Ref<Transform>& child : GetTransform().Children()) {
+        if (const auto rect = child->GetComponent<RectTransform>()) rect->_parentRect.Forget();
+    }
     // An object that only groups others needn't spell out that it fills its parent.
     const Ref<Transform> parent = GetTransform().Parent();
     if (parent && Canvas::Above(*parent)) Of(*parent);
@@ -149,6 +155,7 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnHierarchyChanged() {
+    _parentRect.Forget();
     const Ref<RectTransform> formerParent = std::exchange(_lastParent, ParentRect());
     if (formerParent && formerParent != _lastParent) Layout::MarkForRebuild(*formerParent);
     Refresh();

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/kept_look_up.h"
 
 namespace Korvel::UI {
+
+class LayoutController;
 
 /// For a component that wants to know when the rectangle on its object, or on its parent, changes its size.
 class IResizeHandler {
@@ -60,6 +64,8 @@ protected:
     void OnHierarchyChanged() override;
 
 private:
+    friend class Layout;
+    friend class LayoutController;
     friend class SizeClaim;
 
     static void ReadText(RectTransform& rect, const TextNode& text);
@@ -82,6 +88,8 @@ private:
     Vector2 _placedAt;  ///< The local position that stood for `_position`. Stored, so that a clone agrees with itself.
     std::pair<Rect, Rect> _announced;  ///< This rectangle and its parent's, as handlers last heard of them.
     Ref<RectTransform> _lastParent;
+    mutable KeptLookUp<RectTransform> _parentRect;    ///< Sizes and places ask for it many times in a layout pass.
+    std::vector<Ref<LayoutController>> _controllers;  ///< Those on its object, in the order they were created.
     std::array<int, 2> _claims{};
 };
 

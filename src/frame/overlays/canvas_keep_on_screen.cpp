@@ -21,6 +21,19 @@ Vector2 CanvasKeepOnScreen::SlideOnto(Vector2 low, Vector2 high) const {
     return slide;
 }
 
+void CanvasKeepOnScreen::OnEnable() {
+    FindRoot();
+}
+
+void CanvasKeepOnScreen::OnHierarchyChanged() {
+    FindRoot();
+}
+
+void CanvasKeepOnScreen::FindRoot() {
+    const Ref<Canvas> canvas = Canvas::Above(*this);
+    _root = canvas ? Ref<Canvas>(canvas->Root()) : nullptr;
+}
+
 void CanvasKeepOnScreen::OnLateFrame() {
     Transform& transform = GetTransform();
     if (transform.LocalPosition() != _placed) _shift = {};
@@ -29,7 +42,7 @@ void CanvasKeepOnScreen::OnLateFrame() {
     _shift = {};
     _placed = unshifted;
 
-    const Ref<Canvas> canvas = Canvas::Above(*this);
+    const Ref<Canvas> canvas = _root;
     if (!canvas || !canvas->ShowingCamera()) return;
     // Pop-ups are often filled with their text this frame, and sized to it only in the layout pass.
     Layout::Flush();

@@ -4,6 +4,7 @@
 
 namespace Korvel::UI {
 
+class Canvas;
 class RectTransform;
 
 /// Slides a world canvas across the view, as little as it takes, so that its content shows whole on the screen with a
@@ -17,14 +18,18 @@ public:
     float margin = 8;            ///< Pixels.
 
 protected:
+    void OnEnable() override;
+    void OnHierarchyChanged() override;
     void OnLateFrame() override;
 
 private:
     /// The slide in pixels that brings what spans from `low` to `high` within the screen, less the margin.
     Vector2 SlideOnto(Vector2 low, Vector2 high) const;
+    void FindRoot();
 
-    Vector3 _shift;   ///< What the slide added to the local position.
-    Vector3 _placed;  ///< The local position it left.
+    Ref<Canvas> _root;  ///< Of the canvas it stands in, found again only when it is shown or moved to another parent.
+    Vector3 _shift;     ///< What the slide added to the local position.
+    Vector3 _placed;    ///< The local position it left.
 };
 
 }  // namespace Korvel::UI

@@ -124,6 +124,23 @@ TEST_P(ContactRulesTest, ABulletHiddenByTheFirstOfTwoGatesMissesTheSecondAndEnte
     }
 }
 
+TEST_P(ContactRulesTest, EndsComeFirstThenEachContactInTheOrderItsCollidersJoined) {
+    for (const auto& [name, x] : {std::pair("A", 0.0f), std::pair("B", 2.0f), std::pair("C", 4.0f)}) {
+        Make(name, Kind::Static, Role::Trigger, x);
+    }
+    const char* shape = Is2D() ? R"("BoxCollider2D": {"size": [3, 1]})" : R"("BoxCollider": {"size": [3, 1, 1]})";
+    const auto mover =
+        Spawn(fmt::format("{{{} {}}}", BodyText(Kind::Kinematic), shape), {.position = Vector3(3, 0, 0)});
+    mover->SetName("M");
+    Listen(*mover);
+    Make("D", Kind::Static, Role::Trigger, 6);
+
+    EXPECT_THAT(AfterStep(), ElementsAre("B began M", "M began B", "C began M", "M began C"));
+    EXPECT_THAT(AfterMoving(mover, 5), ElementsAre("B ended M", "M ended B", "M began D", "D began M"));
+    EXPECT_THAT(AfterMoving(mover, 1), ElementsAre("C ended M", "M ended C", "M ended D", "D ended M", "A began M",
+                                                   "M began A", "B began M", "M began B"));
+}
+
 TEST_P(ContactRulesTest, OnlyIn2DDoesSwitchingOffReportExits) {
     const auto collider = Make("A", Kind::Static, Role::Trigger)->GetComponent<ColliderBase>();
     Make("B", Kind::Kinematic, Role::Solid);

@@ -1,5 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "support/finger.h"
 #include "support/near.h"
@@ -113,6 +114,29 @@ TEST_F(UiLayout, ARowSharesItsLengthAndFollowsItsChildren) {
     Named("C").GetTransform().SetSiblingIndex(0);
     Step();
     ExpectOnScreen("C", {10, 10, 20, 40});
+}
+
+// Canvases and rectangles keep what they found above them, so each change of what stands above must reach them.
+TEST_F(UiLayout, CanvasesAndRectanglesFollowWhatStandsAboveThem) {
+    Show(R"({"Box": {"RectTransform": {"size": [100, 60]}}, "Holder": {"children": {"Sub": {"Canvas": {},
+             "children": {"Fill": {"RectTransform": {"anchor": "Stretch"}}}}}}})");
+    Canvas& outer = *Canvas::Above(Named("Box"));
+    Canvas& sub = Named<Canvas>("Sub");
+    SceneObject& holder = Named<Transform>("Holder").GetSceneObject();
+    ASSERT_EQ(&sub.Root(), &outer);
+
+    holder.GetTransform().SetParent({}, Keep::WorldPose);
+    EXPECT_TRUE(sub.IsRoot());
+    Canvas& added = holder.AddComponent<Canvas>();
+    EXPECT_EQ(&sub.Root(), &added);
+    DestroyImmediately(Ref(added));
+    EXPECT_TRUE(sub.IsRoot());
+    holder.GetTransform().SetParent(Named("Box").GetTransform(), Keep::LocalPose);
+    EXPECT_EQ(&sub.Root(), &outer);
+
+    Named("Fill").GetTransform().SetParent(Named("Box").GetTransform(), Keep::LocalPose);
+    Step();
+    EXPECT_EQ(Named("Fill").Size(), Vector2(100, 60));
 }
 
 TEST_F(UiLayout, NestedFittersSettleWithinAFrame) {

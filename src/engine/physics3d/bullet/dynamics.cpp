@@ -21,8 +21,13 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
+/// Whether a joint is switched on anywhere, as of the last mirror. Bullet's pair callback has no room for the
+/// simulation's own state, and without a joint it needn't look for one on each pair.
+bool anyJoint = false;
+
 /// Whether a joint on the first collider's body keeps it from colliding with the second's.
 bool IsJoinedApart(const Collider& collider, const Collider& other) {
+    if (!anyJoint) return false;
     const Ref<RigidBody> body = collider.Body();
     const Ref<RigidBody> otherBody = other.Body();
     if (!body || !otherBody) return false;
@@ -130,6 +135,7 @@ void Dynamics::Mirror(const ColliderSpace& space, Roster<RigidBody>& bodies, Ros
         (isCarried ? Want(placed.body->Serial(), placed.body) : Want(placed.collider->Serial(), nullptr)).List(placed);
     });
     const std::vector<Joining> joinings = WantJoined(joints);
+    anyJoint = !joints.Members().empty();
 
     for (const auto& [serial, actor] : _actors) {
         if (actor->isWanted) actor->Update();

@@ -1,5 +1,7 @@
 #include "engine/physics3d/bullet/solid.h"
 
+#include <algorithm>
+
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btConvexHullComputer.h>
@@ -53,6 +55,14 @@ struct NearestSweepImpact final : btCollisionWorld::ConvexResultCallback {
     btVector3 direction;
     std::optional<Impact> impact;
 };
+
+/// Whether the point at `centre`, in a box's space, comes within `reach` of the box's core.
+bool Reaches(const btVector3& centre, const btBoxShape& box, btScalar reach) {
+    const btVector3 half = box.getHalfExtentsWithoutMargin();
+    const btVector3 nearest(std::clamp(centre.x(), -half.x(), half.x()), std::clamp(centre.y(), -half.y(), half.y()),
+                            std::clamp(centre.z(), -half.z(), half.z()));
+    return (centre - nearest).length2() <= reach * reach;
+}
 
 /// Bullet's result callbacks want an object to name, and read only its placement.
 btCollisionObject ObjectAt(const btTransform& transform) {
@@ -121,8 +131,30 @@ void Solid::ForEachPiece(const btDbvtVolume& volume, const Visit& visit) const {
     static_cast<const btConcaveShape&>(*_shape).processAllTriangles(&visitor, min, max);
 }
 
+// The common pairs of triggers, answered as the distance search between the cores would answer them: a sphere's core
+// is its centre, and all of it is margin.
+std::optional<bool> Solid::SphereMeets(const Solid& sphere, const Solid& other) {
+    if (sphere._shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return std::nullopt;
+    const btScalar radius = static_cast<const btSphereShape&>(*sphere._shape).getRadius();
+    const btVector3& centre = sphere.transform.getOrigin();
+    switch (other._shape->getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const btScalar reach = radius + static_cast<const btSphereShape&>(*other._shape).getRadius();
+            return centre.distance2(other.transform.getOrigin()) <= reach * reach;
+        }
+        case BOX_SHAPE_PROXYTYPE: {
+            const auto& box = static_cast<const btBoxShape&>(*other._shape);
+            return Reaches(other.transform.invXform(centre), box, radius + box.getMargin());
+        }
+        default: return std::nullopt;
+    }
+}
+
 bool Solid::Overlaps(const Solid& other) const {
     if (!_shape->isConvex()) return other._shape->isConvex() && other.Overlaps(*this);
+    std::optional<bool> met = SphereMeets(*this, other);
+    if (!met) met = SphereMeets(other, *this);
+    if (met) return *met;
     bool overlaps = false;
     other.ForEachPiece(Volume(), [&](const btConvexShape& piece) {
         if (overlaps) return;

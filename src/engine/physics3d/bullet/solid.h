@@ -43,6 +43,8 @@ private:
 
     std::optional<Impact> RaycastConvex(const btVector3& from, const btVector3& to) const;
 
+    /// Whether `sphere` overlaps `other`, for the forms that need no search; none for the others.
+    static std::optional<bool> SphereMeets(const Solid& sphere, const Solid& other);
     const btConvexShape& Convex() const { return static_cast<const btConvexShape&>(*_shape); }
     /// Visits the whole solid if it is convex, else those of its triangles that are near `volume`.
     template <class Visit>

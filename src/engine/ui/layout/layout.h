@@ -21,13 +21,18 @@ public:
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
 
-    RectTransform& GetRectTransform() { return RectTransform::Of(*this); }
+    RectTransform& GetRectTransform();
     void SetDirty();
 
 protected:
+    /// It joins its rectangle's controllers, so that the layout pass finds them without a search.
     void OnCreate() override;
     void OnEnable() override { SetDirty(); }
     void OnDisable() override { SetDirty(); }
+    void OnDestroy() override;
+
+private:
+    Ref<RectTransform> _rect;
 };
 
 /// The layout pass. Late in a frame it runs the controllers that something has changed for, and no others.
@@ -43,8 +48,11 @@ public:
 
 private:
     static void Enqueue(RectTransform& rect);
+    static bool HasControllers(const RectTransform& rect);
+    static void RunControllers(RectTransform& rect);
 
     std::vector<Ref<RectTransform>> _dirty;
+    std::vector<Ref<RectTransform>> _spare;  ///< Empty, with room.
 };
 
 }  // namespace Korvel::UI

@@ -12,8 +12,9 @@ void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
         .Add("alignment", &LayoutGroup::alignment);
 }
 
-std::vector<LayoutGroup::Item> LayoutGroup::Items() const {
-    std::vector<Item> items;
+const std::vector<LayoutGroup::Item>& LayoutGroup::Items() {
+    std::vector<Item>& items = _items;
+    items.clear();
     for (const Ref<Transform>& child : GetTransform().Children()) {
         const auto rect = child->GetComponent<RectTransform>();
         const auto options = child->GetComponent<LayoutItem>();
@@ -39,9 +40,13 @@ void StackLayout::Describe(Fields<StackLayout>& fields) {
 }
 
 Vector2 StackLayout::ContentSize() {
+    return ContentSize(Items());
+}
+
+Vector2 StackLayout::ContentSize(const std::vector<Item>& items) const {
     Vector2 size;
     float gap = 0;
-    for (const Item& item : Items()) {
+    for (const Item& item : items) {
         const Vector2 own = item.rect->Size();
         size[_along] += std::exchange(gap, spacing) + (item.flex > 0 ? 0 : own[_along]);
         size[_across] = std::max(size[_across], own[_across]);
@@ -50,11 +55,11 @@ Vector2 StackLayout::ContentSize() {
 }
 
 void StackLayout::Arrange(const Rect& area) {
-    const std::vector<Item> items = Items();
+    const std::vector<Item>& items = Items();
     float totalFlex = 0;
     for (const Item& item : items) totalFlex += item.flex;
 
-    Vector2 content = ContentSize();
+    Vector2 content = ContentSize(items);
     const float spare = totalFlex > 0 ? std::max(0.0f, area.Size()[_along] - content[_along]) : 0;
     content[_along] += spare;
     const Rect block = Align(content, area);

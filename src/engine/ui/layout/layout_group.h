@@ -38,9 +38,14 @@ protected:
     virtual Vector2 ContentSize() = 0;
     virtual void Arrange(const Rect& area) = 0;
 
-    std::vector<Item> Items() const;
+    /// The children that it arranges, as they are now. The storage is reused, so each call replaces what the last
+    /// one gave.
+    const std::vector<Item>& Items();
     /// Where something of this size goes in `area`.
     Rect Align(Vector2 size, const Rect& area) const;
+
+private:
+    std::vector<Item> _items;
 };
 
 /// Puts children one after another, each at its own size.
@@ -55,6 +60,7 @@ protected:
 
 private:
     Vector2 ContentSize() override;
+    Vector2 ContentSize(const std::vector<Item>& items) const;
     void Arrange(const Rect& area) override;
 
     int _along;
