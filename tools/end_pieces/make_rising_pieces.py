@@ -124,7 +124,8 @@ def walls_piece(walls, rung):
       "incrementalItemSet": "items/run_upgrades",
       "incomeValue": {{"index": 0, "value": 0.2}},
       "rangeValue": {{"index": 1, "value": 0.1}},
-      "incrementalMenuOpenDelay": 1.2
+      // A beat to see where the run ended, and how, before the upgrades open.
+      "incrementalMenuOpenDelay": 2.2
     }},
     "car": {{"type": "PrefabSpawner", "res": "end_sequence/win_car", "position": [0, 0, {walls.car}]}},
     // Coming to the walls brings their camera and pops the car's bar of rows up to its full size.
