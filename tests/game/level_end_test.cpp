@@ -11,6 +11,7 @@
 #include "game/shooter/level_end/end_piece_spawner_component.h"
 #include "game/shooter/level_end/level_end_component.h"
 #include "game/shooter/level_end/level_end_menu.h"
+#include "game/shooter/level_end/time_up_notice.h"
 #include "game/shooter/money/money.h"
 #include "game/shooter/money/money_component.h"
 #include "game/shooter/player/gun.h"
@@ -42,8 +43,12 @@ constexpr std::string_view EndComponents = R"(
 void AddEndAssets(AssetStore& assets, float coinValue = 5) {
     assets.Types().Add<EndLineTrigger>("EndLineTrigger");
     assets.AddText("end/countdown", R"({"LevelEndMenu": {"_countdownMin": 3, "_countdownMultiplier": 0.5,
-            "_remainingSecondsPrefix": "<", "_remainingSecondsSuffix": ">", "_remainingSecondsText": "#Time"},
-        "children": {"Time": {"Text": {}}}})");
+            "_remainingSecondsPrefix": "<", "_remainingSecondsSuffix": ">", "_remainingSecondsText": "#Time",
+            "_timeUpRef": "end/time_up", "_firstRunHint": "#Hint", "_firstRunKey": "end hint seen"},
+        "children": {"Time": {"Text": {}}, "Hint": {}}})");
+    assets.AddText("end/time_up", R"({"TimeUpNotice": {"_distanceGroup": "#Far", "_distanceText": "#Far",
+            "_distancePrefix": "chest ", "_distanceSuffix": " m", "_openingDistance": 4},
+        "children": {"Far": {"Text": {}}}})");
     assets.AddText("end/level", R"({"LevelEnd": {"_levelEndMenuRef": "end/countdown"},
         "children": {"Line": {"position": [0, 1, 0], "BoxCollider": {"isTrigger": true, "size": [8, 3, 0.5]},
                               "EndLineTrigger": {}}}})");
@@ -116,6 +121,40 @@ TEST_F(LevelEndTest, OnlyTheTreasureMovesTheEndPiecesOn) {
         EXPECT_EQ(Placed<EndPieceSpawnerComponentData>().CurrentPieceIndex(), reachesTreasure ? 1 : 0);
         // The treasure came before the coin had drifted to the runner, and the finish stopped the coin.
         EXPECT_FLOAT_EQ(GameComponent::GetForPlayer(*player)->LevelScore(), reachesTreasure ? 50 : 5);
+        player->DestroyLevel();
+        Step();
+    }
+}
+
+TEST_F(LevelEndTest, ACountdownThatRunsOutSaysSoAndHowFarTheChestStillWas) {
+    Assets().AddText("end/treasure",
+                     R"({"tag": "Money", "Money": {"money": 50, "isTreasure": true, "treasurePlayDelay": 0.5},
+                                        "SphereCollider": {"isTrigger": true, "radius": 0.3}})");
+    // The chest waits 25 past the end line and would open 4 in front of it.
+    const std::string treasure =
+        R"(, "treasure": {"type": "MoneyComponent", "res": "end/treasure", "isLevelEnd": true, "position": [0, 0, 40]})";
+    struct Case {
+        bool withChest;
+        bool reachesChest;
+    };
+    for (const Case run : {Case{true, false}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(fmt::format("chest {}, reached {}", run.withChest, run.reachesChest));
+        PlayShooter(std::string(EndComponents) + (run.withChest ? treasure : ""));
+        ASSERT_TRUE(RunUntil([&] { return End().HasReachedEndLine(); }, 5));
+        const LevelEndMenu& countdown = *End().GetLevelEnd()->LevelEndMenu;
+        if (run.reachesChest) Placed<Farlisk::MoneyComponentData>(1).Money()->PlayTreasure();
+        RunFor(2.9f);
+        EXPECT_FALSE(countdown.TimeUp()) << "Not before the time is up.";
+        RunFor(0.2f);
+        EXPECT_TRUE(Level().IsFinished());
+        ASSERT_EQ(static_cast<bool>(countdown.TimeUp()), !run.reachesChest) << "Only a countdown that ran out says so.";
+        if (countdown.TimeUp()) {
+            const auto far = countdown.TimeUp()->GetTransform().Find("Far");
+            EXPECT_EQ(far->GetSceneObject().IsActiveSelf(), run.withChest);
+            if (run.withChest) {
+                EXPECT_EQ(far->GetComponent<UI::Text>()->GetText(), "chest 21 m");
+            }
+        }
         player->DestroyLevel();
         Step();
     }
@@ -289,6 +328,19 @@ TEST_F(GameOverCountTest, TheBalanceKeepsWhatItHoldsWhileItsTallyGrowsAsEachCoin
     RunFor(2);
     EXPECT_EQ(Text("Landed"), "+12") << "The whole, as the amount shows it.";
     EXPECT_EQ(Text("Balance"), "12");
+}
+
+TEST_F(LevelEndGameTest, OnlyTheFirstCountdownOfASaveShowsItsHint) {
+    BootEnd();
+    const auto hintShown = [&] {
+        return End().GetLevelEnd()->LevelEndMenu->GetTransform().Find("Hint")->GetSceneObject().IsActiveSelf();
+    };
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        ASSERT_TRUE(RunUntil([&] { return End().HasReachedEndLine(); }, 5));
+        EXPECT_EQ(hintShown(), first);
+        Replay();
+    }
 }
 
 TEST_F(LevelEndGameTest, TheUpgradeMenuWaitsUntilTheHeadsUpDisplayIsOnTop) {

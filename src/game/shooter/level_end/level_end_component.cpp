@@ -61,6 +61,16 @@ void LevelEndComponentData::DisableLevelEndMenu() {
     if (LevelEnd && LevelEnd->LevelEndMenu) LevelEnd->LevelEndMenu->SetDisabled();
 }
 
+std::optional<float> LevelEndComponentData::ChestDistance() const {
+    if (!LevelEnd) return std::nullopt;
+    for (const Ref<Farlisk::Money>& money : Moneys()) {
+        if (money && money->isTreasure && !money->IsCollected()) {
+            return money->GetTransform().Position().z - LevelEnd->GetTransform().Position().z;
+        }
+    }
+    return std::nullopt;
+}
+
 void LevelEndComponentData::LateStart(bool completed) {
     if (!completed) return;
     // Only the pickups present now earn the bought income.

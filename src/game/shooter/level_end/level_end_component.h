@@ -39,6 +39,8 @@ public:
 
     const Ref<Shooter::LevelEnd>& GetLevelEnd() const { return LevelEnd; }
     bool HasReachedEndLine() const { return _endLineReached; }
+    /// From the end line ahead to the chest not yet collected, in world units; absent without one.
+    std::optional<float> ChestDistance() const;
 
     bool IsLevelEditorClose = false;
     /// Raised when the runner reaches the end line.

@@ -5,6 +5,8 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/shooter/level_end/level_end_component.h"
+#include "game/shooter/level_end/time_up_notice.h"
+#include "level/context/base_game_context.h"
 #include "level/player/level_player.h"
 
 namespace Korvel::Shooter {
@@ -16,7 +18,10 @@ void LevelEndMenu::Describe(Fields<LevelEndMenu>& fields) {
         .Add("_remainingSecondsSuffix", &LevelEndMenu::_remainingSecondsSuffix)
         .Add("_countdownFg", &LevelEndMenu::_countdownFg)
         .Add("_countdowBg", &LevelEndMenu::_countdowBg)
-        .Add("_remainingSecondsText", &LevelEndMenu::_remainingSecondsText);
+        .Add("_remainingSecondsText", &LevelEndMenu::_remainingSecondsText)
+        .Add("_timeUpRef", &LevelEndMenu::_timeUpRef)
+        .Add("_firstRunHint", &LevelEndMenu::_firstRunHint)
+        .Add("_firstRunKey", &LevelEndMenu::_firstRunKey);
 }
 
 void LevelEndMenu::Init(Core::LevelPlayer& levelPlayer, float totalBatteryLevel) {
@@ -32,7 +37,17 @@ void LevelEndMenu::SetEnabled() {
     _isActive = true;
     GetSceneObject().SetActive(true);
     if (_countdownFg) _countdownFg->fillAmount = 1;
+    if (_firstRunHint) _firstRunHint->SetActive(TakeFirstRun());
     ShowRemaining(_countDownTime);
+}
+
+bool LevelEndMenu::TakeFirstRun() {
+    const Ref<Core::BaseGameContext> context = _player ? _player->GetGameContext() : nullptr;
+    if (_firstRunKey.empty() || !context) return false;
+    Serialization::BaseGameProgress& progress = context->BaseGameProgressValue();
+    if (progress.GetBool(_firstRunKey)) return false;
+    progress.SetBool(_firstRunKey, true);
+    return true;
 }
 
 void LevelEndMenu::SetDisabled() {
@@ -48,14 +63,20 @@ void LevelEndMenu::OnFrame() {
     if (_currentTime > _countDownTime) {
         _currentTime = 0;
         SetDisabled();
-        if (_player) {
-            if (const Ref<LevelEndComponentData> levelEnd = LevelEndComponent::GetForPlayer(*_player)) {
-                levelEnd->FinishGame();
-            }
-        }
+        RunOut();
         remaining = 0;
     }
     ShowRemaining(remaining);
+}
+
+void LevelEndMenu::RunOut() {
+    if (!_player) return;
+    const Ref<LevelEndComponentData> levelEnd = LevelEndComponent::GetForPlayer(*_player);
+    if (_timeUpRef) {
+        _timeUp = Instantiate(_timeUpRef, {.parent = _player->GetTransform()});
+        _timeUp->Show(levelEnd ? levelEnd->ChestDistance() : std::nullopt);
+    }
+    if (levelEnd) levelEnd->FinishGame();
 }
 
 void LevelEndMenu::ShowRemaining(float seconds) {

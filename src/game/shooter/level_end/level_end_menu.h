@@ -15,8 +15,10 @@ class LevelPlayer;
 
 namespace Korvel::Shooter {
 
+class TimeUpNotice;
+
 /// The default level end's countdown. Its length grows with the battery levels sent in the level; when it runs out,
-/// the level end finishes.
+/// it shows its time-up notice and the level end finishes. On the first countdown of a save it also shows its hint.
 class LevelEndMenu final : public Behaviour {
 public:
     static void Describe(Fields<LevelEndMenu>& fields);
@@ -29,12 +31,17 @@ public:
     float CountdownFor(float totalBatteryLevel) const;
     float CountDownTime() const { return _countDownTime; }
     bool IsActive() const { return _isActive; }
+    /// The notice spawned when the countdown ran out; absent before.
+    const Ref<TimeUpNotice>& TimeUp() const { return _timeUp; }
 
 protected:
     void OnFrame() override;
 
 private:
     void ShowRemaining(float seconds);
+    void RunOut();
+    /// True only the first time it is asked in a save, which it records in the progress.
+    bool TakeFirstRun();
 
     float _countDownTime = 0;
     float _countdownMultiplier = 1;
@@ -44,10 +51,14 @@ private:
     Ref<UI::Image> _countdownFg;
     Ref<UI::Image> _countdowBg;
     Ref<UI::Text> _remainingSecondsText;
+    Ref<TimeUpNotice> _timeUpRef;
+    Ref<SceneObject> _firstRunHint;
+    std::string _firstRunKey;  ///< The progress flag set once the hint has been shown.
 
     float _currentTime = 0;
     bool _isActive = false;
     Ref<Core::LevelPlayer> _player;
+    Ref<TimeUpNotice> _timeUp;
 };
 
 }  // namespace Korvel::Shooter

@@ -6,6 +6,7 @@
 #include "game/shooter/level_end/level_end.h"
 #include "game/shooter/level_end/level_end_component.h"
 #include "game/shooter/level_end/level_end_menu.h"
+#include "game/shooter/level_end/time_up_notice.h"
 #include "game/shooter/level_end/zorvex_ad_analytic_references.h"
 
 namespace Korvel {
@@ -18,6 +19,7 @@ void RegisterLevelEndTypes(TypeRegistry& types) {
     types.Add<LevelEndComponent>("LevelEndComponent")
         .Add<LevelEnd>("LevelEnd")
         .Add<LevelEndMenu>("LevelEndMenu")
+        .Add<TimeUpNotice>("TimeUpNotice")
         .Add<GameOverScoreExtension>("GameOverScoreExtension")
         .Add<ZorvexAdAnalyticReferences>("ZorvexAdAnalyticReferences");
 }
