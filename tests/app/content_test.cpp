@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text.h"
@@ -27,10 +28,13 @@
 #include "game/shooter/factory/battery_factory.h"
 #include "game/shooter/factory/battery_factory_gate.h"
 #include "game/shooter/factory/factory_cable.h"
+#include "game/shooter/factory/factory_tally.h"
+#include "game/shooter/game/game_component.h"
 #include "game/shooter/level_end/end_piece_spawner_component.h"
 #include "game/shooter/money/character_money_visualizer.h"
 #include "game/shooter/player/gun_model.h"
 #include "level/model/level.h"
+#include "level/player/level_player.h"
 #include "support/near.h"
 
 namespace Korvel::App {
@@ -372,6 +376,48 @@ TEST_F(ShippedContent, TheGunsUpgradeCardsLeaveTheWaitingRunnerClear) {
             EXPECT_LE(shown.XMax(), static_cast<float>(width));
             EXPECT_GE(shown.YMin(), 0);
         }
+    }
+}
+
+// The factory's result card shows at the foot of the screen as the runner leaves the factory, while his camera comes
+// back down behind him from the factory's, which first brings him low on the screen: at every shape of phone and
+// window, the whole runner stays clear of the card for as long as it shows.
+TEST_F(ShippedContent, TheFactorysResultCardLeavesTheRunnerClear) {
+    runtime.Start();
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, {540, 1260}, {720, 960}, {960, 960}, {1200, 960}, {1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        for (int frame = 0; frame < 30; ++frame) runtime.Step(1.0f / 60);
+        const Ref<Core::LevelPlayer> player = Scene::FindComponent<Core::LevelPlayer>();
+        const Ref<Runner::RunnerController> runner = Scene::FindComponent<Runner::RunnerController>();
+        ASSERT_TRUE(player && runner);
+        Shooter::GameComponentData& game = *Shooter::GameComponent::GetForPlayer(*player);
+        game.ActivateBatteryFactoryCam();
+        for (int frame = 0; frame < 120; ++frame) runtime.Step(1.0f / 60);
+
+        auto& tally = *Instantiate(AssetStore::Current().Load<Shooter::FactoryTally>("factory/tally"));
+        tally.Begin(*player, 4);
+        tally.Add(1234);
+        game.ActivateDefaultCam();
+        tally.Finish();
+        const UI::CanvasGroup& fading = *tally.GetTransform().Find("Card")->GetComponent<UI::CanvasGroup>();
+        Transform& body = runner->GetTransform();
+        int shown = 0;
+        for (int frame = 0; frame < 60 * tally.showSeconds; ++frame) {
+            runtime.Step(1.0f / 60);
+            if (fading.alpha <= 0) continue;
+            ++shown;
+            const Rect figure = OnScreen(*Camera::Main(), {*body.Find("Model"), *body.Find("Gun")});
+            const Rect card = OnScreen(tally.GetSceneObject(), "Card");
+            ASSERT_FALSE(card.Overlaps(figure))
+                << fmt::format("frame {}: the card {}, the runner {}", frame, card, figure);
+            ASSERT_GE(card.XMin(), 0);
+            ASSERT_LE(card.XMax(), static_cast<float>(width));
+            ASSERT_GE(card.YMin(), 0);
+        }
+        EXPECT_GT(shown, 60);
+        Destroy(tally.GetSceneObject());
     }
 }
 
