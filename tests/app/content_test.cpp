@@ -4,6 +4,7 @@
 
 #include "app/runtime.h"
 #include "engine/assets/asset_store.h"
+#include "engine/core/fields/fields.h"
 #include "engine/core/math/formatters.h"
 #include "engine/core/screen.h"
 #include "engine/core/temporary_directory.h"
@@ -15,20 +16,25 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text.h"
 #include "game/end_sequence/end_sequence_data.h"
 #include "game/end_sequence/runner_end_sequence_component.h"
 #include "game/runner/runner_controller.h"
+#include "game/shooter/batteries/battery_component.h"
 #include "game/shooter/batteries/battery_controller.h"
 #include "game/shooter/factory/battery_factory.h"
 #include "game/shooter/factory/battery_factory_gate.h"
 #include "game/shooter/factory/factory_cable.h"
+#include "game/shooter/factory/factory_tally.h"
+#include "game/shooter/game/game_component.h"
 #include "game/shooter/level_end/end_piece_spawner_component.h"
 #include "game/shooter/money/character_money_visualizer.h"
 #include "game/shooter/player/gun_model.h"
 #include "level/model/level.h"
+#include "level/player/level_player.h"
 #include "support/near.h"
 
 namespace Korvel::App {
@@ -68,6 +74,12 @@ float HitPointsPerMetre(const Core::Piece& piece) {
         return hitPoints / road;
     }
     return 0;
+}
+
+/// Where a battery group lands once it is sent, from the runner's place on the road's middle.
+Vector3 LandingOffset(const Shooter::BatteryController& group) {
+    const Field& field = *std::get<RecordType>(TypeOf<Shooter::BatteryController>().shape).Find("_offsetVector");
+    return *static_cast<const Vector3*>(field.In(&group));
 }
 
 /// The pixels that a camera shows the bounds of every renderer at and below some objects in: the box round them all.
@@ -135,6 +147,65 @@ TEST_F(ShippedContent, ABatteryGroupShowsOnlyItsBatteryOfTheLevelUntilItIsSent) 
         }
         Destroy(group);
     }
+}
+
+// Sent batteries drive on a little faster than the runner, so that those taken one after the other drive to the
+// factory one behind the other, close together. A group's level reads on the front of what it shows, on the road and
+// once sent, within its outline: the nearer of two hides the farther's level rather than running into it.
+TEST_F(ShippedContent, ABatteryGroupsLevelReadsOnTheFrontOfWhatItShows) {
+    SceneObject& group = Instantiate(*AssetStore::Current().Load<SceneObject>("batteries/group"));
+    const Transform& label = *group.GetTransform().Find("Level");
+    UI::Text& text = *label.GetComponent<UI::Text>();
+    text.SetText("4");
+    const Rect area = text.ShownArea();
+    for (int visual = 0; visual <= 3; ++visual) {
+        for (const std::string& look : {fmt::format("Lv{}/Shell", visual), fmt::format("Sent{}", visual)}) {
+            const Bounds body = group.GetTransform().Find(look)->GetComponent<Renderer>()->WorldBounds();
+            for (const Vector2 corner : {area.Min(), area.Max()}) {
+                const Vector3 at = label.TransformPoint(Vector3(corner));
+                EXPECT_GT(at.x, body.Min().x) << look;
+                EXPECT_LT(at.x, body.Max().x) << look;
+                EXPECT_GT(at.y, body.Min().y) << look;
+                EXPECT_LT(at.y, body.Max().y) << look;
+            }
+            EXPECT_LT(label.Position().z, body.center.z) << look;
+        }
+    }
+    Destroy(group);
+}
+
+// Batteries that stand side by side are taken together and land ahead of the runner at once, so each lands in a lane
+// of its own: landing on one spot, they would drive to the factory one inside the other, their levels run together.
+TEST_F(ShippedContent, BatteriesStandingSideBySideLandInLanesOfTheirOwn) {
+    const Ref<SceneObject> group = AssetStore::Current().Load<SceneObject>("batteries/group");
+    const float cartWidth = group->GetTransform().Find("Sent0")->GetComponent<Renderer>()->WorldBounds().Size().x;
+    int pairs = 0;
+    for (const std::string& path : AssetStore::Current().AllPaths()) {
+        if (!path.starts_with("levels/level_")) continue;
+        const Ref<Core::Level> level = AssetStore::Current().Load<Core::Level>(path);
+        // Each decoding is a new object, which these keep.
+        std::vector<std::shared_ptr<Core::BaseComponent>> decoded;
+        std::vector<Ref<Shooter::BatteryComponentData>> batteries;
+        for (const Core::LevelComponentData& each : level->Components().Values()) {
+            decoded.push_back(each.GetObject());
+            if (const auto battery = Ref<Core::BaseComponent>(decoded.back()).As<Shooter::BatteryComponentData>())
+                batteries.push_back(battery);
+        }
+        for (std::size_t first = 0; first < batteries.size(); ++first) {
+            for (std::size_t second = first + 1; second < batteries.size(); ++second) {
+                const Runner::RoadElementData& one = batteries[first]->roadElementData;
+                const Runner::RoadElementData& other = batteries[second]->roadElementData;
+                if (one.pieceIndex != other.pieceIndex || one.percentage != other.percentage) continue;
+                ++pairs;
+                const auto landing = [](const Shooter::BatteryComponentData& battery) {
+                    return LandingOffset(*battery.res->GetComponent<Shooter::BatteryController>());
+                };
+                EXPECT_GE(std::abs(landing(*batteries[first]).x - landing(*batteries[second]).x), cartWidth)
+                    << path << ": piece " << one.pieceIndex << " at " << one.percentage;
+            }
+        }
+    }
+    EXPECT_GT(pairs, 5);
 }
 
 // The longest level and balance the game must hold, at the shapes of phone and window it must hold them in.
@@ -305,6 +376,48 @@ TEST_F(ShippedContent, TheGunsUpgradeCardsLeaveTheWaitingRunnerClear) {
             EXPECT_LE(shown.XMax(), static_cast<float>(width));
             EXPECT_GE(shown.YMin(), 0);
         }
+    }
+}
+
+// The factory's result card shows at the foot of the screen as the runner leaves the factory, while his camera comes
+// back down behind him from the factory's, which first brings him low on the screen: at every shape of phone and
+// window, the whole runner stays clear of the card for as long as it shows.
+TEST_F(ShippedContent, TheFactorysResultCardLeavesTheRunnerClear) {
+    runtime.Start();
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, {540, 1260}, {720, 960}, {960, 960}, {1200, 960}, {1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        for (int frame = 0; frame < 30; ++frame) runtime.Step(1.0f / 60);
+        const Ref<Core::LevelPlayer> player = Scene::FindComponent<Core::LevelPlayer>();
+        const Ref<Runner::RunnerController> runner = Scene::FindComponent<Runner::RunnerController>();
+        ASSERT_TRUE(player && runner);
+        Shooter::GameComponentData& game = *Shooter::GameComponent::GetForPlayer(*player);
+        game.ActivateBatteryFactoryCam();
+        for (int frame = 0; frame < 120; ++frame) runtime.Step(1.0f / 60);
+
+        auto& tally = *Instantiate(AssetStore::Current().Load<Shooter::FactoryTally>("factory/tally"));
+        tally.Begin(*player, 4);
+        tally.Add(1234);
+        game.ActivateDefaultCam();
+        tally.Finish();
+        const UI::CanvasGroup& fading = *tally.GetTransform().Find("Card")->GetComponent<UI::CanvasGroup>();
+        Transform& body = runner->GetTransform();
+        int shown = 0;
+        for (int frame = 0; frame < 60 * tally.showSeconds; ++frame) {
+            runtime.Step(1.0f / 60);
+            if (fading.alpha <= 0) continue;
+            ++shown;
+            const Rect figure = OnScreen(*Camera::Main(), {*body.Find("Model"), *body.Find("Gun")});
+            const Rect card = OnScreen(tally.GetSceneObject(), "Card");
+            ASSERT_FALSE(card.Overlaps(figure))
+                << fmt::format("frame {}: the card {}, the runner {}", frame, card, figure);
+            ASSERT_GE(card.XMin(), 0);
+            ASSERT_LE(card.XMax(), static_cast<float>(width));
+            ASSERT_GE(card.YMin(), 0);
+        }
+        EXPECT_GT(shown, 60);
+        Destroy(tally.GetSceneObject());
     }
 }
 
