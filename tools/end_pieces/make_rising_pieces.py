@@ -171,7 +171,7 @@ def field_piece(rung):
       "incrementalItemSet": "items/run_upgrades",
       "incomeValue": {{"index": 0, "value": 0.2}},
       "rangeValue": {{"index": 1, "value": 0.1}},
-      "incrementalMenuOpenDelay": 1.2
+      "incrementalMenuOpenDelay": 2
     }},
     "line": {{
       "type": "Collider3D",
