@@ -1,3 +1,4 @@
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -45,6 +46,10 @@ protected:
     const TemporaryDirectory data;
     Runtime runtime{Options{.dataDirectory = data.Path(), .assets = "assets"}};
 };
+
+/// Window sizes from tall phones through tablets to wide desktop windows, at which the framing checks look.
+constexpr std::array<std::pair<int, int>, 7> PhoneAndWindowShapes{
+    {{540, 960}, {540, 1260}, {720, 960}, {960, 960}, {1200, 960}, {1280, 720}, {2560, 1080}}};
 
 /// Where a part of a screen menu shows, in pixels: its rectangle, or for a text what its letters cover.
 Rect OnScreen(const SceneObject& menu, std::string_view path) {
@@ -358,8 +363,7 @@ TEST_F(ShippedContent, NoScreenCanvasHoldsParticles) {
 // every shape of phone and window, the whole runner and his gun stay clear of the cards.
 TEST_F(ShippedContent, TheGunsUpgradeCardsLeaveTheWaitingRunnerClear) {
     runtime.Start();
-    for (const auto& [width, height] :
-         {std::pair{540, 960}, {540, 1260}, {720, 960}, {960, 960}, {1200, 960}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : PhoneAndWindowShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Screen::Resize(width, height);
         for (int frame = 0; frame < 30; ++frame) runtime.Step(1.0f / 60);
@@ -384,8 +388,7 @@ TEST_F(ShippedContent, TheGunsUpgradeCardsLeaveTheWaitingRunnerClear) {
 // window, the whole runner stays clear of the card for as long as it shows.
 TEST_F(ShippedContent, TheFactorysResultCardLeavesTheRunnerClear) {
     runtime.Start();
-    for (const auto& [width, height] :
-         {std::pair{540, 960}, {540, 1260}, {720, 960}, {960, 960}, {1200, 960}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : PhoneAndWindowShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Screen::Resize(width, height);
         for (int frame = 0; frame < 30; ++frame) runtime.Step(1.0f / 60);

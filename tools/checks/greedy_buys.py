@@ -2,10 +2,9 @@
 """Plays two levels with the greedy player and a large balance, and checks that it spends it on every upgrade: the
 gun's as the first run starts, the run's as it ends, and each of a menu's upgrades about as far as the others."""
 
-import sys
 import tempfile
 
-from playtest_run import arguments, levels, play
+from playtest_run import arguments, levels, play, verdict
 
 
 def main():
@@ -25,9 +24,7 @@ def main():
     for pair in (("Power", "Fire Rate"), ("Income", "Range")):
         if abs(second[pair[0]] - second[pair[1]]) > 1:
             faults.append(f"the coins went unevenly over {pair}: {second}")
-    if faults:
-        sys.exit("\n".join(faults))
-    print(f"bought {second}")
+    verdict(faults, f"bought {second}")
 
 
 if __name__ == "__main__":

@@ -35,3 +35,10 @@ def play(args, *options):
     if played.returncode != 0:
         sys.exit(f"{' '.join(run)} failed:\n{played.stderr}")
     return played.stdout
+
+
+def verdict(faults, passed):
+    """Ends the check with its faults, one a line, or prints what it found sound."""
+    if faults:
+        sys.exit("\n".join(faults))
+    print(passed)

@@ -7,7 +7,7 @@ import pathlib
 import sys
 import tempfile
 
-from playtest_run import arguments, play
+from playtest_run import arguments, play, verdict
 
 GAME_SAVE = ("Progress/data", "Progress/data_bak")
 SAMPLE = "samples/economy"
@@ -33,9 +33,7 @@ def main():
         own_save = pathlib.Path("scenes", SAMPLE, GAME_SAVE[0])
         if contents(data / own_save) is None:
             faults.append(f"the sample left no save in {own_save}")
-    if faults:
-        sys.exit("\n".join(faults))
-    print(f"the game's save stayed as it was, and the sample saved in {own_save}")
+    verdict(faults, f"the game's save stayed as it was, and the sample saved in {own_save}")
 
 
 if __name__ == "__main__":
