@@ -34,6 +34,8 @@ public:
         : _target(other.Get()), _lifeline(other.GetLifeline()) {}
 
     explicit operator bool() const { return _lifeline.Target() != nullptr; }
+    /// Whether it once had a target that has since been destroyed; a reference that never had one wasn't.
+    bool IsDestroyed() const { return _lifeline.IsTied() && !_lifeline.Target(); }
     /// The target, or null when absent. Don't keep it beyond the call.
     T* Get() const { return _lifeline.Target() ? _target : nullptr; }
     T& operator*() const { return *operator->(); }

@@ -33,7 +33,7 @@ public:
     Ref<Body> Attach() {
         const std::pair looks(_collider->_formRevision, _collider->_hierarchyRevision);
         const Ref<BodyBase>& last = _collider->_body;
-        if (std::exchange(_bodyLooks, looks) == looks && !(last.GetLifeline().IsTied() && !last)) {
+        if (std::exchange(_bodyLooks, looks) == looks && !last.IsDestroyed()) {
             return last.template As<Body>();
         }
         Ref<Body> body = _object->GetComponentInParent<Body>();

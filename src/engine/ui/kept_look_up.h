@@ -15,7 +15,7 @@ public:
     Ref<T> Get(const Component& owner, const Search& search) {
         // Until the owner is created it hears of no change. What was found and has since been destroyed may leave
         // another to find.
-        if (!owner.IsCreated() || !_found || (_found->GetLifeline().IsTied() && !*_found)) _found = search();
+        if (!owner.IsCreated() || !_found || _found->IsDestroyed()) _found = search();
         return *_found;
     }
 
