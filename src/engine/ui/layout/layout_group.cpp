@@ -88,7 +88,10 @@ int Grid::ColumnCount() {
 }
 
 Vector2 Grid::ContentSize() {
-    const auto count = static_cast<int>(Items().size());
+    return ContentSize(static_cast<int>(Items().size()));
+}
+
+Vector2 Grid::ContentSize(int count) {
     if (count == 0) return {};
     const int across = std::min(count, ColumnCount());
     const Vector2 gaps(spacing, spacing);
@@ -96,12 +99,13 @@ Vector2 Grid::ContentSize() {
 }
 
 void Grid::Arrange(const Rect& area) {
-    const Rect block = Align(ContentSize(), area);
+    const std::vector<Item>& items = Items();
+    const Rect block = Align(ContentSize(static_cast<int>(items.size())), area);
     const Vector2 first(block.XMin(), block.YMax() - cellSize.y);
     const Vector2 pitch = cellSize + Vector2(spacing, spacing);
     const int across = ColumnCount();
     int index = 0;
-    for (const Item& item : Items()) {
+    for (const Item& item : items) {
         item.rect->SetRectInParent({first + Vector2(index % across, -(index / across)) * pitch, cellSize});
         ++index;
     }

@@ -89,6 +89,7 @@ public:
 
 private:
     Vector2 ContentSize() override;
+    Vector2 ContentSize(int count);
     void Arrange(const Rect& area) override;
     int ColumnCount();
 };
