@@ -82,8 +82,8 @@ void GameOverScoreExtension::LaunchCoins() {
     _launched = true;
     const std::optional<Vector2> start = flightStart ? UI::BurstFlight::CentrePixel(*flightStart) : std::nullopt;
     if (!flight || !start) return;
-    const int whole = std::min(flight->count, Math::FloorToInt(std::max(_earned, 0.0f)));
-    flight->Fly(*start, flightEnd, landingEffect, whole);
+    // One coin a whole coin earned; the flight sends no more than it has copies for.
+    flight->Fly(*start, flightEnd, landingEffect, Math::FloorToInt(std::max(_earned, 0.0f)));
 }
 
 }  // namespace Korvel::Shooter
