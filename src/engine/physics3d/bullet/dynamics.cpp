@@ -180,16 +180,16 @@ void Dynamics::MirrorJoints(const std::vector<Joining>& joinings) {
 }
 
 void Dynamics::Step(Vector3 gravity) {
-    std::vector<Actor*> moving;
+    _moving.clear();
     for (const auto& [serial, actor] : _actors) {
-        if (actor->IsDynamic()) moving.push_back(actor.get());
+        if (actor->IsDynamic()) _moving.push_back({actor->Body()->HierarchyDepth(), _moving.size(), actor.get()});
     }
-    for (Actor* actor : moving) Push(*actor, gravity);
+    for (const Moving& each : _moving) Push(*each.actor, gravity);
     _world.stepSimulation(Time::FixedDelta(), 0);
 
-    // Parents first, since moving a transform drags its children along.
-    std::ranges::stable_sort(moving, {}, [](const Actor* actor) { return actor->Body()->HierarchyDepth(); });
-    for (Actor* actor : moving) Pull(*actor);
+    // Parents first, since moving a transform drags its children along; those of one depth in the order they came.
+    std::ranges::sort(_moving, {}, [](const Moving& each) { return std::pair(each.depth, each.order); });
+    for (const Moving& each : _moving) Pull(*each.actor);
     for (const auto& [serial, link] : _links) link->joint->_currentForce = link->Force();
 }
 

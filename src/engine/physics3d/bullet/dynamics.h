@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/physics/roster.h"
 #include "engine/physics3d/bullet/collider_space.h"
@@ -49,6 +50,12 @@ private:
     /// By the serial of their body, collider or joint. Actor 0 is the world, for joints to hold on to.
     std::map<std::uint64_t, std::unique_ptr<Actor>> _actors;
     std::map<std::uint64_t, std::unique_ptr<Link>> _links;
+    struct Moving {
+        int depth;          ///< Of its body in the hierarchy.
+        std::size_t order;  ///< Among the step's actors, which come in the order of their serials.
+        Actor* actor;
+    };
+    std::vector<Moving> _moving;  ///< A step's dynamic actors, kept so that a step allocates nothing.
 };
 
 }  // namespace Korvel
