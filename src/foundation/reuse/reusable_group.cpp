@@ -1,5 +1,7 @@
 #include "foundation/reuse/reusable_group.h"
 
+#include <algorithm>
+
 namespace Korvel {
 
 void ReusableGroup::Describe(Fields<ReusableGroup>& fields) {
@@ -7,24 +9,40 @@ void ReusableGroup::Describe(Fields<ReusableGroup>& fields) {
 }
 
 void ReusableGroup::OnPlay() {
-    for (const Ref<AReusableItem>& item : items) {
-        if (item) item->Play(Cache());
-    }
+    PlayEach(items, Cache());
 }
 
 void ReusableGroup::Stop() {
+    StopEach(items);
+}
+
+void ReusableGroup::StopImmediately() {
+    StopEachImmediately(items);
+}
+
+bool ReusableGroup::IsActive() const {
+    return AnyActive(items);
+}
+
+void PlayEach(std::span<const Ref<AReusableItem>> items, const Ref<ReusableCache>& cache) {
+    for (const Ref<AReusableItem>& item : items) {
+        if (item) item->Play(cache);
+    }
+}
+
+void StopEach(std::span<const Ref<AReusableItem>> items) {
     for (const Ref<AReusableItem>& item : items) {
         if (item) item->Stop();
     }
 }
 
-void ReusableGroup::StopImmediately() {
+void StopEachImmediately(std::span<const Ref<AReusableItem>> items) {
     for (const Ref<AReusableItem>& item : items) {
         if (item) item->StopImmediately();
     }
 }
 
-bool ReusableGroup::IsActive() const {
+bool AnyActive(std::span<const Ref<AReusableItem>> items) {
     return std::ranges::any_of(items, [](const Ref<AReusableItem>& item) { return item && item->IsActive(); });
 }
 

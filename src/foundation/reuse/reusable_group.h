@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "foundation/reuse/a_reusable_item.h"
@@ -21,5 +22,11 @@ public:
 protected:
     void OnPlay() override;
 };
+
+// What an item made of other items does to all of them at once; an item that is gone is passed over.
+void PlayEach(std::span<const Ref<AReusableItem>> items, const Ref<ReusableCache>& cache = {});
+void StopEach(std::span<const Ref<AReusableItem>> items);
+void StopEachImmediately(std::span<const Ref<AReusableItem>> items);
+bool AnyActive(std::span<const Ref<AReusableItem>> items);
 
 }  // namespace Korvel

@@ -1,6 +1,6 @@
 #include "frame/widgets/spoke_burst.h"
 
-#include <algorithm>
+#include "foundation/reuse/reusable_group.h"
 
 namespace Korvel::UI {
 
@@ -13,25 +13,19 @@ void SpokeBurst::Describe(Fields<SpokeBurst>& fields) {
 
 void SpokeBurst::OnPlay() {
     EnsureSpokes();
-    for (const Ref<AReusableItem>& each : _spokes) {
-        if (each) each->Play();
-    }
+    PlayEach(_spokes);
 }
 
 void SpokeBurst::Stop() {
-    for (const Ref<AReusableItem>& each : _spokes) {
-        if (each) each->Stop();
-    }
+    StopEach(_spokes);
 }
 
 void SpokeBurst::StopImmediately() {
-    for (const Ref<AReusableItem>& each : _spokes) {
-        if (each) each->StopImmediately();
-    }
+    StopEachImmediately(_spokes);
 }
 
 bool SpokeBurst::IsActive() const {
-    return std::ranges::any_of(_spokes, [](const Ref<AReusableItem>& each) { return each && each->IsActive(); });
+    return AnyActive(_spokes);
 }
 
 void SpokeBurst::EnsureSpokes() {
