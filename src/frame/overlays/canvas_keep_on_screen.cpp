@@ -22,16 +22,18 @@ Vector2 CanvasKeepOnScreen::SlideOnto(Vector2 low, Vector2 high) const {
 }
 
 void CanvasKeepOnScreen::OnEnable() {
-    FindRoot();
+    _root.Forget();
 }
 
 void CanvasKeepOnScreen::OnHierarchyChanged() {
-    FindRoot();
+    _root.Forget();
 }
 
-void CanvasKeepOnScreen::FindRoot() {
-    const Ref<Canvas> canvas = Canvas::Above(*this);
-    _root = canvas ? Ref<Canvas>(canvas->Root()) : nullptr;
+Ref<Canvas> CanvasKeepOnScreen::Root() {
+    return _root.Get(*this, [this] {
+        const Ref<Canvas> canvas = Canvas::Above(*this);
+        return canvas ? Ref<Canvas>(canvas->Root()) : nullptr;
+    });
 }
 
 void CanvasKeepOnScreen::OnLateFrame() {
@@ -42,7 +44,7 @@ void CanvasKeepOnScreen::OnLateFrame() {
     _shift = {};
     _placed = unshifted;
 
-    const Ref<Canvas> canvas = _root;
+    const Ref<Canvas> canvas = Root();
     if (!canvas || !canvas->ShowingCamera()) return;
     // Pop-ups are often filled with their text this frame, and sized to it only in the layout pass.
     Layout::Flush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "engine/ui/kept_look_up.h"
 
 namespace Korvel::UI {
 
@@ -25,11 +26,12 @@ protected:
 private:
     /// The slide in pixels that brings what spans from `low` to `high` within the screen, less the margin.
     Vector2 SlideOnto(Vector2 low, Vector2 high) const;
-    void FindRoot();
+    Ref<Canvas> Root();
 
-    Ref<Canvas> _root;  ///< Of the canvas it stands in, found again only when it is shown or moved to another parent.
-    Vector3 _shift;     ///< What the slide added to the local position.
-    Vector3 _placed;    ///< The local position it left.
+    /// Of the canvas it stands in, found again only when it is shown or moved to another parent.
+    KeptLookUp<Canvas> _root;
+    Vector3 _shift;   ///< What the slide added to the local position.
+    Vector3 _placed;  ///< The local position it left.
 };
 
 }  // namespace Korvel::UI
