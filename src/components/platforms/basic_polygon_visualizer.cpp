@@ -76,12 +76,7 @@ void BasicPolygonVisualizer::UpdateVisuals(MeshRenderer& renderer, std::vector<P
         AddExtraNormals(triangulator.ExtraEdges(), start);
         _builder.AddTriangles(indices, start);
     }
-    if (!renderer.mesh) {
-        // The visualizer keeps the meshes that it makes, as the asset store keeps those of files.
-        std::erase_if(_meshes, [](const auto& made) { return !made.first; });
-        _meshes.emplace_back(&renderer, std::make_shared<Mesh>());
-        renderer.mesh = _meshes.back().second;
-    }
+    if (!renderer.mesh) renderer.SetOwnMesh(std::make_shared<Mesh>());
     _builder.Flush(*renderer.mesh);
 }
 

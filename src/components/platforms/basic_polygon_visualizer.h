@@ -85,8 +85,6 @@ private:
 
     MeshBuilder _builder;
     std::vector<Corner> _corners;
-    /// The meshes that it made, kept while their renderers last.
-    std::vector<std::pair<Ref<MeshRenderer>, std::shared_ptr<Mesh>>> _meshes;
 };
 
 }  // namespace Korvel::Core::Components
