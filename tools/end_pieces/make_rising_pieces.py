@@ -96,6 +96,21 @@ LAST_FIELD_COMMENT = """\
 """
 
 
+WALLS_UPGRADES_DELAY_COMMENT = "A beat to see where the run ended, and how, before the upgrades open."
+
+
+def run_upgrades(delay, delay_comment=None):
+    """The fields of a level's end that opens the run's upgrades `delay` seconds after the run ends, as they stand in
+    its component."""
+    said = f"      // {delay_comment}\n" if delay_comment else ""
+    return f"""\
+      "incrementalMenuRef": "menus/run_upgrades",
+      "incrementalItemSet": "items/run_upgrades",
+      "incomeValue": {{"index": 0, "value": 0.2}},
+      "rangeValue": {{"index": 1, "value": 0.1}},
+{said}      "incrementalMenuOpenDelay": {delay}"""
+
+
 def walls_piece(walls, rung):
     lines = ",\n".join(
         f'          {{"count": 3, "amount": {amount(walls, rung, row)}, "spaceBetweenCollectables": 2.4, '
@@ -120,12 +135,7 @@ def walls_piece(walls, rung):
       }},
       "endRes": "end_sequence/rows",
       "connections": "0 -> car.0",
-      "incrementalMenuRef": "menus/run_upgrades",
-      "incrementalItemSet": "items/run_upgrades",
-      "incomeValue": {{"index": 0, "value": 0.2}},
-      "rangeValue": {{"index": 1, "value": 0.1}},
-      // A beat to see where the run ended, and how, before the upgrades open.
-      "incrementalMenuOpenDelay": 2.2
+{run_upgrades(2.2, WALLS_UPGRADES_DELAY_COMMENT)}
     }},
     "car": {{"type": "PrefabSpawner", "res": "end_sequence/win_car", "position": [0, 0, {walls.car}]}},
     // Coming to the walls brings their camera and pops the car's bar of rows up to its full size.
@@ -167,11 +177,7 @@ def field_piece(rung):
     "end": {{
       "type": "LevelEnd",
       "res": "level_end/level_end",
-      "incrementalMenuRef": "menus/run_upgrades",
-      "incrementalItemSet": "items/run_upgrades",
-      "incomeValue": {{"index": 0, "value": 0.2}},
-      "rangeValue": {{"index": 1, "value": 0.1}},
-      "incrementalMenuOpenDelay": 2
+{run_upgrades(2)}
     }},
     "line": {{
       "type": "Collider3D",
