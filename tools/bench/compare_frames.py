@@ -8,12 +8,15 @@ ratio B / A. It is a benchmark: it never fails on a figure.
 """
 
 import argparse
-import json
 import os
+import pathlib
 import statistics
-import subprocess
 import sys
 import tempfile
+
+# The play-test's checks already run it and read its lines.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "checks"))
+from playtest_run import levels, run  # noqa: E402
 
 
 def parse_arguments():
@@ -42,10 +45,7 @@ def play(arguments, playtest):
         if arguments.remote:
             command += ["--remote", arguments.remote]
         command += arguments.options
-        played = subprocess.run(command, capture_output=True, text=True, check=False)
-    if played.returncode != 0:
-        sys.exit(f"{' '.join(command)} failed:\n{played.stderr}")
-    return [json.loads(line) for line in played.stdout.splitlines() if line.startswith("{")]
+        return levels(run(command))
 
 
 def medians(runs, field):

@@ -27,14 +27,18 @@ def levels(printed):
     return [json.loads(line) for line in printed.splitlines() if line.strip()]
 
 
-def play(args, *options):
-    """Runs the play-test with `options` and the command line's own, and returns what it printed; a failed run ends
-    the check with the command and what it said."""
-    run = command(args, *options)
-    played = subprocess.run(run, capture_output=True, text=True, check=False)
+def run(line):
+    """Runs the command `line` and returns what it printed; a failed run ends the check with the command and what it
+    said."""
+    played = subprocess.run(line, capture_output=True, text=True, check=False)
     if played.returncode != 0:
-        sys.exit(f"{' '.join(run)} failed:\n{played.stderr}")
+        sys.exit(f"{' '.join(line)} failed:\n{played.stderr}")
     return played.stdout
+
+
+def play(args, *options):
+    """Runs the play-test with `options` and the command line's own, and returns what it printed."""
+    return run(command(args, *options))
 
 
 def verdict(faults, passed):
