@@ -21,6 +21,16 @@ protected:
         host = menu;
         return menu->GetExtension<T>(0);
     }
+    /// A coin text of the balance, counting to each change over a second, shown on a balance of 100.
+    Ref<CoinExtension> OpenCountedBalance() {
+        Boot();
+        Progress().SetTotalScore(100);
+        const auto coins =
+            Make<CoinExtension>(R"({"scoreText": "#Label", "formatString": "{2}", "balanceCountTime": 1})");
+        coins->Prepare(*host);
+        RunFor(0.1f);
+        return coins;
+    }
     std::string Label() const { return host->GetTransform().Find("Label")->GetComponent<Text>()->GetText(); }
 
     Ref<BaseMenu> host;
@@ -50,11 +60,7 @@ TEST_F(MenuExtensions, TheCoinTextShowsTheScoreAgainstTheLevelsTotal) {
 // A counted balance opens as it stands, grows to a change over the count's time, and counts on from where it has got
 // to when the balance changes again.
 TEST_F(MenuExtensions, ACountedBalanceGrowsToEachChange) {
-    Boot();
-    Progress().SetTotalScore(100);
-    const auto coins = Make<CoinExtension>(R"({"scoreText": "#Label", "formatString": "{2}", "balanceCountTime": 1})");
-    coins->Prepare(*host);
-    RunFor(0.1f);
+    OpenCountedBalance();
     EXPECT_EQ(Label(), "100");
 
     Progress().SetTotalScore(600);
@@ -77,11 +83,7 @@ TEST_F(MenuExtensions, ACountedBalanceGrowsToEachChange) {
 // Money spent leaves the counted balance at once, so it never shows more than is there: a spend below what the count
 // has reached shows at once, and one that leaves more than that counts on up to it.
 TEST_F(MenuExtensions, ACountedBalanceShowsASpendAtOnce) {
-    Boot();
-    Progress().SetTotalScore(100);
-    const auto coins = Make<CoinExtension>(R"({"scoreText": "#Label", "formatString": "{2}", "balanceCountTime": 1})");
-    coins->Prepare(*host);
-    RunFor(0.1f);
+    OpenCountedBalance();
     Progress().SetTotalScore(600);
     RunFor(0.5f);
     const int halfway = std::stoi(Label());
