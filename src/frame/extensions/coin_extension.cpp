@@ -43,6 +43,7 @@ void CoinExtension::Prepare(BaseMenu& menu) {
     if (player && !ignoreScoreChanges) player->OnScoreChange.SubscribeOnce(Bind(this, &CoinExtension::OnScoreChanged));
     // A menu opens on the balance as it stands; only changes made while it shows are counted.
     _balanceCount.reset();
+    _shown.reset();
     UpdateScore(player ? player->Score() : 0);
 }
 
@@ -54,9 +55,13 @@ void CoinExtension::UpdateScore(float score) {
     _lastScore = score;
     if (!scoreText) return;
     const Ref<BaseLevelPlayer> player = Player();
-    const float total = ShownBalance();
-    scoreText->SetText(
-        TextFormat::Format(formatString, score, player ? player->TotalScore() : 0.0f, total, total - score));
+    const Shown shown{.text = scoreText,
+                      .score = score,
+                      .levelTotal = player ? player->TotalScore() : 0.0f,
+                      .balance = ShownBalance()};
+    if (shown == _shown) return;
+    _shown = shown;
+    scoreText->SetText(TextFormat::Format(formatString, score, shown.levelTotal, shown.balance, shown.balance - score));
 }
 
 float CoinExtension::BalanceCount::Shown(float countTime) const {

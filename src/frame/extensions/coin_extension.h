@@ -76,6 +76,16 @@ private:
         float Shown(float countTime) const;
     };
     std::optional<BalanceCount> _balanceCount;
+
+    /// What the text was last made from, so that the frames of a count that change none of it format nothing.
+    struct Shown {
+        Ref<Text> text;
+        float score = 0;
+        float levelTotal = 0;
+        float balance = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> _shown;
 };
 
 }  // namespace Korvel::HyperCasualSetup::UI

@@ -57,6 +57,22 @@ TEST_F(MenuExtensions, TheCoinTextShowsTheScoreAgainstTheLevelsTotal) {
     EXPECT_TRUE(coins->ChangeValueWithAnimation(0, 1));
 }
 
+// A slow count shows the same figure for many frames, and those frames must not format the text again.
+TEST_F(MenuExtensions, ACountSetsTheTextOnlyWhenItsFigureChanges) {
+    Boot();
+    const auto coins = Make<CoinExtension>(R"({"scoreText": "#Label", "formatString": "{0} coins, {2} in the bank"})");
+    coins->Prepare(*host);
+    const auto countFrame = [&] { coins->SetCurrentAmount(1); };
+    countFrame();
+    EXPECT_EQ(Label(), "1 coins, 0 in the bank");
+    EXPECT_EQ(Testing::CountAllocations(countFrame), 0);
+    EXPECT_GT(Testing::CountAllocations([&] { coins->SetCurrentAmount(2); }), 0) << "The counter must be live.";
+    EXPECT_EQ(Label(), "2 coins, 0 in the bank");
+    Progress().SetTotalScore(30);
+    coins->SetCurrentAmount(2);
+    EXPECT_EQ(Label(), "2 coins, 30 in the bank") << "A change of balance alone shows.";
+}
+
 // A counted balance opens as it stands, grows to a change over the count's time, and counts on from where it has got
 // to when the balance changes again.
 TEST_F(MenuExtensions, ACountedBalanceGrowsToEachChange) {
