@@ -43,16 +43,37 @@ float Camera::Aspect() const {
 }
 
 float Camera::ShownFieldOfView() const {
-    return 2.0f * std::atan(std::tan(fieldOfView * 0.5f * Math::Deg2Rad) * Widening() / WideZoom()) * Math::Rad2Deg;
+    const Kept& kept = Current();
+    return 2.0f * std::atan(kept.tanHalfFieldOfView * kept.widening / kept.wideZoom) * Math::Rad2Deg;
+}
+
+const Camera::Kept& Camera::Current() const {
+    const Transform& transform = GetTransform();
+    const Kept::Sources sources{.transform = transform.Version(),
+                                .pixelSize = PixelSize(),
+                                .fieldOfView = fieldOfView,
+                                .designAspect = designAspect,
+                                .wideZoom = wideZoom};
+    if (_kept && _kept->sources == sources) return *_kept;
+    Kept& kept = _kept.emplace();
+    kept.sources = sources;
+    kept.worldToCamera =
+        Matrix4x4::Rotate(transform.Rotation()).Transposed() * Matrix4x4::Translate(-transform.Position());
+    kept.aspect = sources.pixelSize.x / sources.pixelSize.y;
+    kept.tanHalfFieldOfView = std::tan(fieldOfView * 0.5f * Math::Deg2Rad);
+    kept.widening = std::max(1.0f, designAspect / kept.aspect);
+    kept.wideZoom = std::pow(std::max(1.0f, kept.aspect), wideZoom);
+    return kept;
 }
 
 Matrix4x4 Camera::WorldToCamera() const {
-    return Matrix4x4::Rotate(GetTransform().Rotation()).Transposed() * Matrix4x4::Translate(-GetTransform().Position());
+    return Current().worldToCamera;
 }
 
 Matrix4x4 Camera::Projection() const {
-    const Vector2 min = CenterAt(nearPlane) - HalfSizeAt(nearPlane);
-    const Vector2 max = CenterAt(nearPlane) + HalfSizeAt(nearPlane);
+    const Kept& kept = Current();
+    const Vector2 min = CenterAt(kept, nearPlane) - HalfSizeAt(kept, nearPlane);
+    const Vector2 max = CenterAt(kept, nearPlane) + HalfSizeAt(kept, nearPlane);
     return orthographic ? Matrix4x4::Orthographic(min.x, max.x, min.y, max.y, nearPlane, farPlane)
                         : Matrix4x4::Frustum(min.x, max.x, min.y, max.y, nearPlane, farPlane);
 }
@@ -64,14 +85,17 @@ bool Camera::SortsAlongForward() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
-    const Vector3 local = WorldToCamera().MultiplyPoint3x4(point);
-    const Vector2 half = HalfSizeAt(local.z);
+    const Kept& kept = Current();
+    const Vector3 local = kept.worldToCamera.MultiplyPoint3x4(point);
+    const Vector2 half = HalfSizeAt(kept, local.z);
     if (half.y == 0.0f) return {};
-    return Vector3(((local.XY() - CenterAt(local.z)) / half + Vector2::One()) * 0.5f, local.z);
+    return Vector3(((local.XY() - CenterAt(kept, local.z)) / half + Vector2::One()) * 0.5f, local.z);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
-    const Vector3 local(CenterAt(point.z) + (point.XY() * 2.0f - Vector2::One()) * HalfSizeAt(point.z), point.z);
+    const Kept& kept = Current();
+    const Vector3 local(CenterAt(kept, point.z) + (point.XY() * 2.0f - Vector2::One()) * HalfSizeAt(kept, point.z),
+                        point.z);
     return GetTransform().Position() + GetTransform().Rotation() * local;
 }
 
@@ -96,27 +120,27 @@ void Camera::OnDisable() {
     std::erase(World::Get<Rendering>()._cameras, Ref(this));
 }
 
-float Camera::Widening() const {
-    return std::max(1.0f, designAspect / Aspect());
-}
-
-float Camera::WideZoom() const {
-    return std::pow(std::max(1.0f, Aspect()), wideZoom);
-}
-
-float Camera::FullHalfHeightAt(float depth) const {
-    const float height = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Math::Deg2Rad) * depth;
-    return height * Widening();
+float Camera::FullHalfHeightAt(const Kept& kept, float depth) const {
+    const float height = orthographic ? orthographicSize : kept.tanHalfFieldOfView * depth;
+    return height * kept.widening;
 }
 
 Vector2 Camera::HalfSizeAt(float depth) const {
-    return Vector2(Aspect(), 1.0f) * (FullHalfHeightAt(depth) / WideZoom());
+    return HalfSizeAt(Current(), depth);
+}
+
+Vector2 Camera::HalfSizeAt(const Kept& kept, float depth) const {
+    return Vector2(kept.aspect, 1.0f) * (FullHalfHeightAt(kept, depth) / kept.wideZoom);
 }
 
 Vector2 Camera::CenterAt(float depth) const {
+    return CenterAt(Current(), depth);
+}
+
+Vector2 Camera::CenterAt(const Kept& kept, float depth) const {
     // The anchor sits at the same place in the nearer picture as in the full one.
     const float anchor = 2 * wideAnchor - 1;
-    return {0, FullHalfHeightAt(depth) * anchor * (1 - 1 / WideZoom())};
+    return {0, FullHalfHeightAt(kept, depth) * anchor * (1 - 1 / kept.wideZoom)};
 }
 
 }  // namespace Korvel

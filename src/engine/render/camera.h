@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/render/frustum.h"
@@ -79,10 +80,33 @@ protected:
     void OnDisable() override;
 
 private:
-    float Widening() const;
-    float WideZoom() const;
+    /// What mapping points works from: the view, and the parts of the lens that take a tangent or a power. Points are
+    /// mapped many times a frame, so they are kept until the transform or the fields and picture size they come from
+    /// change.
+    struct Kept {
+        struct Sources {
+            std::uint32_t transform = 0;  ///< Its version.
+            Vector2 pixelSize;
+            float fieldOfView = 0;
+            float designAspect = 0;
+            float wideZoom = 0;
+            bool operator==(const Sources&) const = default;
+        };
+        Sources sources;
+        Matrix4x4 worldToCamera;
+        float aspect = 1;
+        float tanHalfFieldOfView = 0;
+        float widening = 1;  ///< How much more it shows above and below for a picture narrower than designed.
+        float wideZoom = 1;  ///< How many times nearer a wide picture comes.
+    };
+    const Kept& Current() const;
+
     /// Half the height that it shows at a depth before a wide picture comes nearer.
-    float FullHalfHeightAt(float depth) const;
+    float FullHalfHeightAt(const Kept& kept, float depth) const;
+    Vector2 HalfSizeAt(const Kept& kept, float depth) const;
+    Vector2 CenterAt(const Kept& kept, float depth) const;
+
+    mutable std::optional<Kept> _kept;
 };
 
 }  // namespace Korvel

@@ -70,6 +70,37 @@ TEST_F(CameraTest, AWidePictureComesNearerAboutItsAnchor) {
     EXPECT_NEAR(zooming->HalfSizeAt(10).y * 4 / 3, plain->HalfSizeAt(10).y, 1e-4f);
 }
 
+// A camera keeps what it maps points with, so each thing that it is made from must show in the next point it maps: a
+// camera asked before the change answers as one asked only after it.
+TEST_F(CameraTest, MappedPointsFollowEachChangeOfTheCameraAndTheScreen) {
+    const std::pair<const char*, void (*)(Camera&)> changes[] = {
+        {"moved", [](Camera& camera) { camera.GetTransform().SetPosition(Vector3(1, 2, -3)); }},
+        {"turned", [](Camera& camera) { camera.GetTransform().SetRotation(Quaternion::Euler(10, 30, 0)); }},
+        {"carried", [](Camera& camera) { camera.GetTransform().Parent()->SetPosition(Vector3(0, 4, 0)); }},
+        {"resized", [](Camera&) { Screen::Resize(1280, 720); }},
+        {"zoomed", [](Camera& camera) { camera.fieldOfView = 30; }},
+        {"framed wide", [](Camera& camera) { camera.designAspect = 1.5f; }},
+        {"nearer when wide", [](Camera& camera) { camera.wideZoom = 0.5f; }},
+    };
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        Screen::Resize(1000, 800);
+        const auto rig = Spawn("{}");
+        const std::string lens = R"({"position": [0, 1, -10], "Camera": {"designAspect": 0.5625}})";
+        const auto asked = Spawn<Camera>(lens, {.parent = &rig->GetTransform()});
+        const auto fresh = Spawn<Camera>(lens, {.parent = &rig->GetTransform()});
+        const Vector3 point{2, 3, 10};
+        const Vector3 before = asked->WorldToViewportPoint(point);
+
+        apply(*asked);
+        apply(*fresh);
+        const Vector3 after = fresh->WorldToViewportPoint(point);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(asked->WorldToViewportPoint(point), after);
+        EXPECT_EQ(asked->ViewportToWorldPoint(after), fresh->ViewportToWorldPoint(after));
+    }
+}
+
 TEST_F(CameraTest, TheMainCameraIsTheEarliestOfHighestPriorityThatDrawsToTheScreen) {
     EXPECT_FALSE(Camera::Main());
     Spawn(R"({"Camera": {"priority": 9, "targetTexture": {"type": "RenderTexture", "size": [8, 8]}}})");
