@@ -12,11 +12,16 @@ Each win of an end moves on to the next piece of its family, so each rung asks a
   stacks spread evenly between the first row and the chest, and the farther rows need larger battery totals. Where
   the chest stands and which stacks each row holds are written out below.
 
+Every walls end, the rising ones and those written by hand, places the stops of its layout of rows, which this
+writes too, as assets/end_sequence/stops_*.json: see `stops_piece`.
+
     make_rising_pieces.py            writes the pieces
-    make_rising_pieces.py --check    writes nothing, and fails naming every piece that differs from what it would write
+    make_rising_pieces.py --check    writes nothing, and fails naming every piece that differs from what it would write,
+                                     and every walls end that places other stops than those of its rows
 """
 
 import argparse
+import json
 import sys
 from dataclasses import dataclass
 from pathlib import Path
@@ -149,7 +154,85 @@ def walls_piece(walls, rung):
       "position": [0, 0, -4],
       "connections": ["0 -> seq.0", "0 -> pop"]
     }},
-    "pop": {{"type": "AnimatorState", "path": "Progress/Bar", "state": "pop", "connections": "0 -> car"}}
+    "pop": {{"type": "AnimatorState", "path": "Progress/Bar", "state": "pop", "connections": "0 -> car"}},
+    "stops": {{"type": "Piece", "piece": "end_sequence/stops_{walls.rows}x{walls.spacing}"}}
+  }}
+}}
+"""
+
+
+# The layouts of rows that the walls ends build: (rows, spacing). The first rungs of each family are written by hand.
+STOP_LAYOUTS = [(6, 6), (5, 6), (12, 6), (10, 6), (CLASSIC.rows, CLASSIC.spacing), (LONG.rows, LONG.spacing)]
+# Rows stand this far past the end line, plus one spacing; a wall's touch reaches this far in front of it.
+ROWS_START, TOUCH_REACH = 2, 3.2
+LANES = [-2.4, 0, 2.4]
+# Where the runner's middle may be for the wall of each lane to be the one that stops him, within the road's limits;
+# each stop zone is that span narrowed by the radius of his solid body, so that he stands in one zone at a time.
+LANE_SPANS = [(-3.5, -1.2), (-1.2, 1.2), (1.2, 3.5)]
+BODY_RADIUS = 0.42
+# A runner running through takes about 0.1 s to cross a zone; one stopped in it stays.
+STOP_SECONDS, KICK_SECONDS = 0.15, 0.27
+# The walls' camera, as the levels place it, and the share of the runner's side offset it follows.
+WALLS_CAMERA, WALLS_CAMERA_ANGLE, CAMERA_SIDE_SHARE = (0, 8.5, -11.5), 22, 0.3
+# The kick throws the camera this much forward and down, and pitches it down a little more.
+KICK_FORWARD, KICK_DOWN, KICK_PITCH = 1.0, 0.5, 2
+# The knock on the wall's face, above the runner's head; the word stands high enough over the row to read between
+# the figures of the rows behind it.
+BUMP_HEIGHT, WORD_HEIGHT = 1.6, 4.8
+
+
+def stop_word(row, rows):
+    if row == rows - 1:
+        return "SO CLOSE!", f"ROW {rows} OF {rows}"
+    return f"ROW {row + 1}", f"OF {rows}"
+
+
+def stops_piece(rows, spacing):
+    """The stop of a run at each row of walls: which row, and in which lane, from where the runner stands still.
+
+    The wall that stops him does it from code, which tells nothing else. So a thin zone stands where his body comes
+    to rest in front of each wall, and a timer that his entering starts and his leaving stops goes off only for a
+    runner who stays: it knocks the wall, throws the camera forward for a moment and shows how far the run got."""
+    entries = []
+    for row in range(rows):
+        z = ROWS_START + (row + 1) * spacing
+        # He halts once his body meets the touch, within a step of it: the zone's middle is half his body short of
+        # the touch, so that he stops inside it.
+        stand = z - TOUCH_REACH - BODY_RADIUS / 2
+        word, line = stop_word(row, rows)
+        entries.append(
+            f'    "word{row}": {{"type": "PrefabSpawner", "position": [0, {WORD_HEIGHT}, {z - 0.5:g}], '
+            f'"res": {{"template": "end_sequence/stop_word", "children": {{"Word": {{"Text": {{"text": "{word}"}}}}, '
+            f'"Line": {{"Text": {{"text": "{line}"}}}}}}}}}}')
+        for lane, (x, (low, high)) in enumerate(zip(LANES, LANE_SPANS)):
+            name = f"{row}_{lane}"
+            left, right = low + BODY_RADIUS, high - BODY_RADIUS
+            camera_x = (low + high) / 2 * CAMERA_SIDE_SHARE
+            camera = (camera_x, WALLS_CAMERA[1] - KICK_DOWN, stand + WALLS_CAMERA[2] + KICK_FORWARD)
+            entries += [
+                f'    "at{name}": {{"type": "Collider3D", "position": [{(left + right) / 2:g}, 0, {stand:g}], '
+                f'"shape": {{"shape": "Box", "points": [[0, 1, 0], [{right - left:g}, 2, 0.1]]}}, "layerMask": 256, '
+                f'"connections": ["0 -> wait{name}.0", "1 -> wait{name}.1"]}}',
+                f'    "wait{name}": {{"type": "Timer", "times": [{STOP_SECONDS}, {KICK_SECONDS}], '
+                f'"connections": ["0 -> bump{name}", "0 -> word{row}.2", "0 -> kick{name}.1", "1 -> kick{name}.2"]}}',
+                f'    "bump{name}": {{"type": "Effect", "effect": "effects/wall_bump", '
+                f'"position": [{x:g}, {BUMP_HEIGHT}, {z - 1:g}]}}',
+                f'    "kick{name}": {{"type": "BasicCamera", "priority": 1, "position": [{camera[0]:g}, {camera[1]:g}, '
+                f'{camera[2]:g}], "rotation": [{WALLS_CAMERA_ANGLE + KICK_PITCH}, 0, 0], '
+                f'"data": {{"moveForce": [400, 400, 400], "angularMoveForce": 60}}}}',
+            ]
+    # A spawner shows what it places; the words wait hidden from the level's start.
+    hides = ", ".join(f'"0 -> word{row}.3"' for row in range(rows))
+    entries.append(f'    "hide": {{"type": "MapEvent", "connections": [{hides}]}}')
+    body = ",\n".join(entries)
+    return f"""\
+// Generated by tools/end_pieces/make_rising_pieces.py, which explains it: the stops of a run at {rows} rows of walls,
+// {spacing} apart. A zone where the runner comes to rest in front of each wall, and a timer that goes off only when he
+// stays there, knock that wall, kick the camera and show how far the run got.
+{{
+  "type": "Piece",
+  "components": {{
+{body}
   }}
 }}
 """
@@ -210,15 +293,53 @@ def field_piece(rung):
 """
 
 
+# What the script writes, as (folder, file name pattern), each under the game's content.
+WRITTEN = [("level_end", "rising_*.json"), ("end_sequence", "stops_*.json")]
+
+
 def pieces():
-    """Every rising piece by its file name."""
+    """Every piece this writes, by its path under the game's content."""
     made = {}
     for walls in (CLASSIC, LONG):
         for rung in range(1, RUNGS + 1):
-            made[f"rising_{walls.name}_{rung:02}.json"] = walls_piece(walls, rung)
+            made[f"level_end/rising_{walls.name}_{rung:02}.json"] = walls_piece(walls, rung)
     for rung in FIELDS:
-        made[f"rising_field_{rung:02}.json"] = field_piece(rung)
+        made[f"level_end/rising_field_{rung:02}.json"] = field_piece(rung)
+    for rows, spacing in STOP_LAYOUTS:
+        made[f"end_sequence/stops_{rows}x{spacing}.json"] = stops_piece(rows, spacing)
     return made
+
+
+def read_content(path):
+    """A content file, whose comments stand on lines of their own."""
+    return json.loads("\n".join(line for line in path.read_text().splitlines() if not line.lstrip().startswith("//")))
+
+
+def stops_faults(assets):
+    """Each walls end whose stops are not those of the rows it builds: a row would stop the run unmarked, or a word
+    would give the wrong count."""
+    faults = []
+    for path in sorted((assets / "level_end").glob("*.json")):
+        components = read_content(path).get("components", {})
+        sequence = next((c for c in components.values() if c.get("type") == "RunnerEndSequence"), None)
+        if sequence is None:
+            continue
+        data = sequence["sequenceData"]
+        if isinstance(data, str):
+            data = read_content(assets / f"{data}.json")
+        lines = data["lines"]
+        built = sequence.get("winSequenceLineIndex", -1)
+        rows = len(lines) if built == -1 else built
+        spacings = {line["forwardDistance"] for line in lines[:rows]}
+        fits = (len(spacings) == 1 and data["startOffset"][2] == ROWS_START
+                and all(line["count"] == len(LANES) for line in lines[:rows]))
+        layout = (rows, spacings.pop()) if fits else None
+        placed = [c.get("piece") for c in components.values() if c.get("type") == "Piece"]
+        wanted = f"end_sequence/stops_{layout[0]}x{layout[1]:g}" if layout else None
+        if layout not in STOP_LAYOUTS or placed != [wanted]:
+            faults.append(f"level_end/{path.name} places {placed or 'no stops'}, where its rows want "
+                          f"{wanted if layout in STOP_LAYOUTS else 'a layout missing from STOP_LAYOUTS'}")
+    return faults
 
 
 def main():
@@ -228,29 +349,32 @@ def main():
     parser.add_argument("--check", action="store_true", help="only check that the pieces are as this writes them")
     args = parser.parse_args()
 
-    folder = args.assets / "level_end"
     made = pieces()
     if not args.check:
         for name, text in made.items():
-            (folder / name).write_text(text, newline="\n")
+            (args.assets / name).write_text(text, newline="\n")
         return 0
 
     script = Path(__file__).name
     faults = []
     for name, text in made.items():
-        path = folder / name
+        path = args.assets / name
         if not path.is_file():
             faults.append(f"{name} is missing")
         elif path.read_bytes() != text.encode():
             faults.append(f"{name} differs from what {script} writes")
-    faults += [f"{path.name} is not one that {script} writes" for path in sorted(folder.glob("rising_*.json"))
-               if path.name not in made]
+    for folder, pattern in WRITTEN:
+        faults += [f"{folder}/{path.name} is not one that {script} writes"
+                   for path in sorted((args.assets / folder).glob(pattern)) if f"{folder}/{path.name}" not in made]
     for fault in faults:
-        print(f"level_end/{fault}", file=sys.stderr)
+        print(fault, file=sys.stderr)
     if faults:
         print("Change the formula or its data in the script and run it again, rather than editing a piece.",
               file=sys.stderr)
-    return 1 if faults else 0
+    misplaced = stops_faults(args.assets)
+    for fault in misplaced:
+        print(fault, file=sys.stderr)
+    return 1 if faults or misplaced else 0
 
 
 if __name__ == "__main__":
