@@ -223,7 +223,7 @@ TEST_F(ShippedContent, TheHudsLevelAndBalanceNeverMeetAndTheGameOversBalanceSits
         const auto textOf = [](SceneObject& menu, std::string_view path) -> UI::Text& {
             return *menu.GetTransform().Find(path)->GetComponent<UI::Text>();
         };
-        textOf(hud, "Top/Level").SetText("LEVEL 999");
+        textOf(hud, "Top/Level/Label").SetText("LEVEL 999");
         textOf(hud, "Top/Coins/Amount").SetText("99,999,999");
         textOf(gameOver, "Balance/Pop/Pill/Amount").SetText("99,999,999");
         // A menu waits hidden until the flow opens it; the game over's balance then pops in.
@@ -236,7 +236,7 @@ TEST_F(ShippedContent, TheHudsLevelAndBalanceNeverMeetAndTheGameOversBalanceSits
         const Rect balance = OnScreen(hud, "Top/Coins");
         EXPECT_FALSE(pause.Overlaps(level) || level.Overlaps(balance))
             << fmt::format("pause {}, level {}, balance {}", pause, level, balance);
-        EXPECT_EQ(textOf(hud, "Top/Level").ShownFontSize(), 38);
+        EXPECT_EQ(textOf(hud, "Top/Level/Label").ShownFontSize(), 32);
         EXPECT_GE(pause.XMin(), 0);
         EXPECT_LE(balance.XMax(), static_cast<float>(width));
         const Rect gameOverBalance = OnScreen(gameOver, "Balance/Pop/Pill");
