@@ -122,8 +122,9 @@ TEST_F(EconomySample, PlaysTheOpenChallengeFromItsListAndTakesItsStars) {
     Press("FreePlay");
     ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
     EXPECT_EQ(Flow().CurrentPlayer()->level->Name(), "sprint");
-    RunFor(4);
-    // The car waits at the top of the ramp for a tap to jump; the level hears the finger once a physics step.
+    // The car jumps the gap on a tap while the hint is up; the level hears the finger once a physics step.
+    RunFor(0.2f);
+    ASSERT_TRUE(RunUntil([] { return bool(Scene::FindObject("jump_hint")); }, 3));
     Testing::Finger().Press({225, 300}).MoveBy({0, 1}, 3).Release();
     ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }, 12))
         << "The car didn't reach the flag.";

@@ -1,11 +1,13 @@
 #include "engine/ui/text/text.h"
 #include "frame/items/item_set.h"
+#include "frame/levels/base_level_player.h"
 #include "frame/market/base_market_menu.h"
 #include "frame/screens/game_hud.h"
 #include "frame/screens/game_over_menu.h"
 #include "frame/screens/main_menu.h"
 #include "frame/screens/pause_menu.h"
 #include "frame/selection/level_select_menu.h"
+#include "level/model/level.h"
 #include "samples/register_types.h"
 #include "support/sample_game_test.h"
 
@@ -27,6 +29,16 @@ protected:
     std::string Shown(std::string_view object) const {
         return Scene::FindObject(object)->GetComponentInChildren<UI::Text>()->GetText();
     }
+    static bool HintIsUp() { return bool(Scene::FindObject("jump_hint")); }
+    /// Taps the world below the heads-up display, which hears the finger once a physics step.
+    static void TapTheWorld() {
+        Testing::Finger().Press(Testing::PixelOf("Level", {0.5f, -4})).MoveBy({0, 1}, 3).Release();
+    }
+    /// Waits on the second level's ramp until a tap would make the car jump.
+    void RideUpToTheHint() {
+        ASSERT_TRUE(RunUntil([] { return !HintIsUp(); }, 0.2f)) << "The hint is up at the start.";
+        ASSERT_TRUE(RunUntil(&HintIsUp, 3)) << "\"TAP TO JUMP!\" never showed.";
+    }
 };
 
 TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem) {
@@ -47,10 +59,9 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
 
     Press("Next");
     EXPECT_EQ(Shown("Level"), "LEVEL 2");
-    RunFor(6);
-    EXPECT_FALSE(IsOnTop<GameOverMenu>()) << "The car waits at the top of the ramp for a tap.";
-    // Below the heads-up display, on the world, which hears the finger once a physics step.
-    Testing::Finger().Press(Testing::PixelOf("Level", {0.5f, -4})).MoveBy({0, 1}, 3).Release();
+    RideUpToTheHint();
+    TapTheWorld();
+    EXPECT_FALSE(HintIsUp()) << "The jump is used.";
     DriveToTheFlag();
     EXPECT_EQ(Progress().TotalScore(), 12);
 
@@ -71,6 +82,41 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
 
     Press("Play");
     ASSERT_TRUE(RunUntil([] { return bool(Scene::FindObject("car_blue")); }, 1)) << "The blue car rides the level.";
+}
+
+TEST_F(JourneySample, TheCarFallsIntoTheGapUnlessTheTapComesWhileTheHintIsUp) {
+    Open("samples/journey");
+    Settle();
+    Press("Play");
+    Flow().CurrentPlayer()->FinishGame(true, 0);  // The first level is won, to open the second.
+    ASSERT_TRUE(RunUntil([this] { return IsOnTop<GameOverMenu>() && Flow().IsTopAndReady(Flow().TopMenu()); }));
+    Press("Next");
+
+    // A lost level is played again, so the cases follow each other on the second level.
+    enum class Tap { None, Early, Late };
+    for (const auto& [tap, name] : {std::pair{Tap::None, "none"}, {Tap::Early, "early"}, {Tap::Late, "late"}}) {
+        SCOPED_TRACE(name);
+        const Ref<HyperCasualSetup::BaseLevelPlayer> level = Flow().CurrentPlayer();
+        ASSERT_EQ(level->level->Name(), "level2");
+        if (tap == Tap::Early) {
+            RunFor(0.3f);
+            TapTheWorld();
+        } else {
+            RideUpToTheHint();
+            ASSERT_TRUE(RunUntil([] { return !HintIsUp(); }, 2)) << "The hint stays up after the chance is gone.";
+            if (tap == Tap::Late) TapTheWorld();
+        }
+        bool hintShowed = false;
+        ASSERT_TRUE(RunUntil([&] { return (hintShowed |= HintIsUp(), level->IsFinished()); }, 3))
+            << "Missing the jump never loses.";
+        EXPECT_FALSE(hintShowed) << "The hint shows while a tap can no longer jump.";
+        EXPECT_FALSE(level->SaveData()->completed);
+        ASSERT_TRUE(RunUntil([this, &level] { return Flow().CurrentPlayer() && Flow().CurrentPlayer() != level; }, 5))
+            << "The lost level isn't played again.";
+        Settle();
+        EXPECT_TRUE(IsOnTop<GameHud>());
+    }
+    EXPECT_EQ(Progress().TotalScore(), 0) << "A lost level pays nothing.";
 }
 
 }  // namespace
