@@ -33,6 +33,7 @@
 #include "game/shooter/game/game_component.h"
 #include "game/shooter/level_end/end_piece_spawner_component.h"
 #include "game/shooter/money/character_money_visualizer.h"
+#include "game/shooter/money/money.h"
 #include "game/shooter/player/gun_model.h"
 #include "level/model/level.h"
 #include "level/player/level_player.h"
@@ -263,6 +264,24 @@ TEST_F(ShippedContent, TheFactoryGateGivesLevelOneForNoBattery) {
     EXPECT_EQ(door.GetRequirementIndex(0) + 1, 1);
     EXPECT_EQ(door.GetRequirementIndex(1) + 1, 2);
     Destroy(gate);
+}
+
+// The press carries its money on an arc and lets it fall where the arc ends. A body that fell meanwhile would gather
+// speed under the arc and hit the road hard enough to bounce away from the runner.
+TEST_F(ShippedContent, TheFactorysMoneyFliesUntouchedUntilItLandsAndThenFalls) {
+    SceneObject& hall = Instantiate(*AssetStore::Current().Load<SceneObject>("factory/factory"));
+    const Shooter::BatteryFactory& factory = *hall.GetComponent<Shooter::BatteryFactory>();
+    ASSERT_FALSE(factory.moneyPercentages.empty());
+    for (const Shooter::MoneyPercentageData& band : factory.moneyPercentages) {
+        const auto money = Instantiate(band.moneyPrefab);
+        const auto& body = *money->GetComponent<RigidBody>();
+        const auto& collider = *money->GetComponent<Collider>();
+        EXPECT_TRUE(body.IsKinematic() && !body.UsesGravity() && collider.IsTrigger()) << band.percentage;
+        money->ActivatePhysicsFall();
+        EXPECT_TRUE(!body.IsKinematic() && body.UsesGravity() && !collider.IsTrigger()) << band.percentage;
+        Destroy(money->GetSceneObject());
+    }
+    Destroy(hall);
 }
 
 // The runner leaves the factory, its camera and its display at the end of the volume. The runner's camera then needs
