@@ -1,5 +1,6 @@
 #include "engine/physics3d/physics3d.h"
 
+#include "engine/physics/physics_layers.h"
 #include "engine/physics/physics_test.h"
 #include "engine/physics3d/character_capsule.h"
 #include "engine/physics3d/fixed_joint.h"
@@ -57,6 +58,22 @@ TEST_F(Physics3DTest, ABodyFallsOntoAMeshReportsTheImpulseAndSleepsUntilTheMeshI
     sheet->SetMesh(sheet->GetMesh());
     RunFor(2);
     EXPECT_NEAR(body->Position().y, -1.5f, 0.02f);
+}
+
+// Bodies that may touch rest only all together. One that passes through another on a layer it doesn't meet keeps
+// nothing awake but itself.
+TEST_F(Physics3DTest, ABodyComesToRestWhileAnotherMovesThroughItOnALayerItDoesNotMeet) {
+    PhysicsLayers::SetMeeting(3, 4, false);
+    Floor();
+    const auto resting = Spawn<RigidBody>(R"({"layer": 3, "position": [0, 0.5, 0], "RigidBody": {}, "BoxCollider": {}})");
+    const auto moving = Spawn<RigidBody>(R"({"layer": 4, "position": [0, 0.6, 0], "BoxCollider": {},
+                                             "RigidBody": {"useGravity": false}})");
+    for (int step = 0; step < 300 && !resting->IsSleeping(); ++step) {
+        moving->SetVelocity({std::cos(0.1f * static_cast<float>(step)), 0, 0});
+        Steps(1);
+    }
+    EXPECT_TRUE(resting->IsSleeping());
+    EXPECT_NEAR(resting->Position().y, 0.5f, 0.02f);
 }
 
 TEST_F(Physics3DTest, ForcesRespectMassConstraintsAndTheKinematicSwitch) {

@@ -1,5 +1,7 @@
 #include "engine/physics3d/bullet/actor.h"
 
+#include "engine/physics/physics_layers.h"
+
 namespace Korvel {
 namespace {
 
@@ -51,7 +53,9 @@ void Actor::Update() {
                                         : FromBullet(_listed.front()->solid->transform);
     const btTransform origin = ToBullet(pose);
     const btScalar mass = _body && !_body->IsKinematic() ? _body->Mass() : 0;
-    if (!_compound || mass != _mass || !MatchesList(origin.inverse())) {
+    const Layers layers = ListedLayers();
+    if (!_compound || mass != _mass || layers != _layers || !MatchesList(origin.inverse())) {
+        _layers = layers;
         Rebuild(origin, mass);
     } else if (pose != _pose) {
         MoveTo(origin);
@@ -62,6 +66,24 @@ void Actor::Update() {
     }
     _pose = pose;
     _listed.clear();
+}
+
+bool Actor::MayMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    const auto& first = *static_cast<const btCollisionObject*>(a.m_clientObject);
+    const auto& second = *static_cast<const btCollisionObject*>(b.m_clientObject);
+    if (first.isStaticOrKinematicObject() && second.isStaticOrKinematicObject()) return false;
+    return (a.m_collisionFilterGroup & b.m_collisionFilterMask) != 0 &&
+           (b.m_collisionFilterGroup & a.m_collisionFilterMask) != 0;
+}
+
+Actor::Layers Actor::ListedLayers() const {
+    Layers layers;
+    for (const PlacedCollider* placed : _listed) {
+        const int layer = placed->collider->GetSceneObject().Layer();
+        layers.own |= LayerBit(layer);
+        layers.met |= PhysicsLayers::MaskOf(layer);
+    }
+    return layers;
 }
 
 Collider& Actor::ColliderAt(int part) const {
@@ -94,7 +116,7 @@ void Actor::Rebuild(const btTransform& origin, btScalar mass) {
         _rigid.setFriction(_parts.front().collider->Friction());
         _rigid.setRestitution(_parts.front().collider->Bounciness());
     }
-    _world.addRigidBody(&_rigid);
+    _world.addRigidBody(&_rigid, _layers.own, _layers.met);
     _rigid.activate(true);
 }
 

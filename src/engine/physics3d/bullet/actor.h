@@ -31,7 +31,20 @@ public:
 
     bool isWanted = true;  ///< Still has a counterpart in the scene.
 
+    /// Whether Bullet should pair these two: at least one of them moves, and some layer of each meets some layer of
+    /// the other. Pairing alone ties two bodies into one group that rests only as a whole.
+    static bool MayMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b);
+
 private:
+    /// The layers of its colliders, and the layers that those meet.
+    struct Layers {
+        int own = 0;
+        int met = 0;
+
+        bool operator==(const Layers&) const = default;
+    };
+
+    Layers ListedLayers() const;
     struct Part {
         std::shared_ptr<Solid> solid;
         Ref<Collider> collider;
@@ -51,6 +64,7 @@ private:
     std::unique_ptr<btCompoundShape> _compound;
     btRigidBody _rigid{0, nullptr, nullptr};
     btScalar _mass = 0;
+    Layers _layers;
     btVector3 _centerOfMass{0, 0, 0};
     Pose _pose;
 };

@@ -44,6 +44,14 @@ bool MayTouch(const btCollisionShape* a, const btCollisionShape* b) {
            !IsJoinedApart(*second, *first);
 }
 
+struct PairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return Actor::MayMeet(*a, *b);
+    }
+};
+
+PairFilter pairFilter;
+
 btScalar MixFriction(const btCollisionObject* a, const btCollisionObject* b) {
     return std::sqrt(a->getFriction() * b->getFriction());
 }
@@ -119,6 +127,7 @@ Dynamics::Dynamics() : _configuration(SmallPools()) {
     gCalculateCombinedFrictionCallback = &MixFriction;
     gCalculateCombinedRestitutionCallback = &MixBounciness;
     _world.setForceUpdateAllAabbs(false);
+    _world.getPairCache()->setOverlapFilterCallback(&pairFilter);
     _world.getSolverInfo().m_restitutionVelocityThreshold = LeastBounceSpeed;
 }
 
