@@ -192,7 +192,9 @@ def stops_piece(rows, spacing):
 
     The wall that stops him does it from code, which tells nothing else. So a thin zone stands where his body comes
     to rest in front of each wall, and a timer that his entering starts and his leaving stops goes off only for a
-    runner who stays: it knocks the wall, throws the camera forward for a moment and shows how far the run got."""
+    runner who stays: it knocks the wall, throws the camera forward for a moment and shows how far the run got. A
+    runner who leaves the zone after all, as one may whom a long frame kept in it past the timer, takes the camera
+    and the word back with him."""
     entries = []
     for row in range(rows):
         z = ROWS_START + (row + 1) * spacing
@@ -212,7 +214,7 @@ def stops_piece(rows, spacing):
             entries += [
                 f'    "at{name}": {{"type": "Collider3D", "position": [{(left + right) / 2:g}, 0, {stand:g}], '
                 f'"shape": {{"shape": "Box", "points": [[0, 1, 0], [{right - left:g}, 2, 0.1]]}}, "layerMask": 256, '
-                f'"connections": ["0 -> wait{name}.0", "1 -> wait{name}.1"]}}',
+                f'"connections": ["0 -> wait{name}.0", "1 -> wait{name}.1", "1 -> kick{name}.2", "1 -> word{row}.3"]}}',
                 f'    "wait{name}": {{"type": "Timer", "times": [{STOP_SECONDS}, {KICK_SECONDS}], '
                 f'"connections": ["0 -> bump{name}", "0 -> word{row}.2", "0 -> kick{name}.1", "1 -> kick{name}.2"]}}',
                 f'    "bump{name}": {{"type": "Effect", "effect": "effects/wall_bump", '
