@@ -65,7 +65,8 @@ TEST_F(Physics3DTest, ABodyFallsOntoAMeshReportsTheImpulseAndSleepsUntilTheMeshI
 TEST_F(Physics3DTest, ABodyComesToRestWhileAnotherMovesThroughItOnALayerItDoesNotMeet) {
     PhysicsLayers::SetMeeting(3, 4, false);
     Floor();
-    const auto resting = Spawn<RigidBody>(R"({"layer": 3, "position": [0, 0.5, 0], "RigidBody": {}, "BoxCollider": {}})");
+    const auto resting =
+        Spawn<RigidBody>(R"({"layer": 3, "position": [0, 0.5, 0], "RigidBody": {}, "BoxCollider": {}})");
     const auto moving = Spawn<RigidBody>(R"({"layer": 4, "position": [0, 0.6, 0], "BoxCollider": {},
                                              "RigidBody": {"useGravity": false}})");
     for (int step = 0; step < 300 && !resting->IsSleeping(); ++step) {
