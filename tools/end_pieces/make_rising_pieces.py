@@ -181,10 +181,15 @@ KICK_FORWARD, KICK_DOWN, KICK_PITCH = 1.0, 0.5, 2
 BUMP_HEIGHT, WORD_HEIGHT = 1.6, 4.8
 
 
+# The last row's word is longer than the others, and is set smaller to stay on its ribbon.
+LONG_WORD_SIZE = 0.8
+
+
 def stop_word(row, rows):
+    """The word over a row, the text settings it overrides, and the line under it."""
     if row == rows - 1:
-        return "SO CLOSE!", f"ROW {rows} OF {rows}"
-    return f"ROW {row + 1}", f"OF {rows}"
+        return "SO CLOSE!", f', "fontSize": {LONG_WORD_SIZE:g}', f"ROW {rows} OF {rows}"
+    return f"ROW {row + 1}", "", f"OF {rows}"
 
 
 def stops_piece(rows, spacing):
@@ -201,10 +206,10 @@ def stops_piece(rows, spacing):
         # He halts once his body meets the touch, within a step of it: the zone's middle is half his body short of
         # the touch, so that he stops inside it.
         stand = z - TOUCH_REACH - BODY_RADIUS / 2
-        word, line = stop_word(row, rows)
+        word, settings, line = stop_word(row, rows)
         entries.append(
             f'    "word{row}": {{"type": "PrefabSpawner", "position": [0, {WORD_HEIGHT}, {z - 0.5:g}], '
-            f'"res": {{"template": "end_sequence/stop_word", "children": {{"Word": {{"Text": {{"text": "{word}"}}}}, '
+            f'"res": {{"template": "end_sequence/stop_word", "children": {{"Word": {{"Text": {{"text": "{word}"{settings}}}}}, '
             f'"Line": {{"Text": {{"text": "{line}"}}}}}}}}}}')
         for lane, (x, (low, high)) in enumerate(zip(LANES, LANE_SPANS)):
             name = f"{row}_{lane}"
