@@ -36,25 +36,27 @@ int Physics3D::RaycastAll(const Ray& ray, float distance, std::span<RayHit> hits
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = from + ToBullet(ray.direction) * distance;
     SortedResults results(hits, [](const RayHit& each) { return std::pair(each.distance, each.collider->Serial()); });
-    World::Get<Simulation3D>().SyncedSpace().ForEachAlong(from, to, [&](const PlacedCollider& placed) {
-        if (!Passes(*placed.collider, filter)) return;
-        if (const std::optional<Impact> impact = placed.solid->Raycast(from, to)) {
-            const RayHit hit{placed.collider, FromBullet(impact->point), FromBullet(impact->normal),
-                             static_cast<float>(impact->fraction * distance)};
-            results.Add(hit);
-        }
-    });
+    World::Get<Simulation3D>().SyncedSpace().ForEachAlong(
+        from, to, filter.layerMask, [&](const PlacedCollider& placed) {
+            if (!Passes(*placed.collider, filter)) return;
+            if (const std::optional<Impact> impact = placed.solid->Raycast(from, to)) {
+                const RayHit hit{placed.collider, FromBullet(impact->point), FromBullet(impact->normal),
+                                 static_cast<float>(impact->fraction * distance)};
+                results.Add(hit);
+            }
+        });
     return results.Count();
 }
 
 int Physics3D::OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>> found, QueryFilter filter) {
     const Solid sphere(CapsuleGeometry{radius}, Translation(ToBullet(center)));
     SortedResults results(found, [](const Ref<Collider>& each) { return each->Serial(); });
-    World::Get<Simulation3D>().SyncedSpace().ForEachNear(sphere.Volume(), [&](const PlacedCollider& placed) {
-        if (Passes(*placed.collider, filter) && sphere.Overlaps(*placed.solid)) {
-            results.Add(placed.collider);
-        }
-    });
+    World::Get<Simulation3D>().SyncedSpace().ForEachNear(
+        sphere.Volume(), filter.layerMask, [&](const PlacedCollider& placed) {
+            if (Passes(*placed.collider, filter) && sphere.Overlaps(*placed.solid)) {
+                results.Add(placed.collider);
+            }
+        });
     return results.Count();
 }
 

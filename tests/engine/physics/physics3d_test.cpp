@@ -145,6 +145,10 @@ TEST_F(Physics3DTest, QueriesFilterSortAndSeeTransformsMovedSinceTheStep) {
     EXPECT_NEAR(hits[1].normal.z, -1, 1e-3f);
     EXPECT_EQ(Physics3D::Raycast(ray, 20, {.layerMask = 1, .triggers = false}).value().collider, far);
     EXPECT_FALSE(Physics3D::Raycast(ray, 2));
+    near->GetSceneObject().SetLayer(0);
+    EXPECT_EQ(Physics3D::Raycast(ray, 20, {.layerMask = 1, .triggers = false}).value().collider, near);
+    EXPECT_FALSE(Physics3D::Raycast(ray, 20, {.layerMask = LayerBit(4), .triggers = false}));
+    near->GetSceneObject().SetLayer(4);
 
     std::array<Ref<Collider>, 4> found;
     EXPECT_EQ(Physics3D::OverlapSphere({0, 0, 3}, 2.6f, found, {.triggers = false}), 2);

@@ -1,6 +1,7 @@
 #include "engine/physics3d/bullet/capsule_walk.h"
 
 #include "engine/core/world.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/physics3d/bullet/collider_space.h"
 #include "engine/physics3d/bullet/simulation.h"
 
@@ -51,11 +52,12 @@ private:
     btVector3& Position() { return _solid.transform.getOrigin(); }
 
     void ForEachObstacle(const btDbvtVolume& volume, FunctionRef<void(const Solid&)> visit) const {
-        _space.ForEachNear(volume, [&](const PlacedCollider& placed) {
-            const Collider& other = *placed.collider;
-            if (other.IsTrigger() || other.GetTransform().IsUnder(_capsule.GetTransform())) return;
-            if (_capsule.MayTouch(other)) visit(*placed.solid);
-        });
+        _space.ForEachNear(volume, PhysicsLayers::MaskOf(_capsule.GetSceneObject().Layer()),
+                           [&](const PlacedCollider& placed) {
+                               const Collider& other = *placed.collider;
+                               if (other.IsTrigger() || other.GetTransform().IsUnder(_capsule.GetTransform())) return;
+                               if (_capsule.MayTouch(other)) visit(*placed.solid);
+                           });
     }
 
     std::optional<Impact> Sweep(const btVector3& motion) const {

@@ -1,6 +1,9 @@
 #include "engine/physics3d/bullet/collider_space.h"
 
+#include <bit>
+
 #include "engine/physics/finite.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/physics3d/character_capsule.h"
 
 namespace Korvel {
@@ -63,24 +66,40 @@ void ColliderSpace::Place(PlacedCollider& placed) {
     }
     placed.solid->transform = ToBullet(pose);
     placed.volume = placed.solid->Volume();
-    btDbvtVolume roomy = placed.volume;
-    if (placed.leaf) {
-        _tree.update(placed.leaf, roomy, LeafSlack);
-    } else {
-        placed.leaf = _tree.insert(roomy, &placed);
-    }
+    Plant(placed, placed.collider->GetSceneObject().Layer() & 31);
 }
 
 void ColliderSpace::Remove(PlacedCollider& placed) {
-    if (placed.leaf) _tree.remove(std::exchange(placed.leaf, nullptr));
+    Uproot(placed);
     placed.solid.reset();
 }
 
+void ColliderSpace::Plant(PlacedCollider& placed, int layer) {
+    if (placed.leaf && placed.layer != layer) Uproot(placed);
+    btDbvtVolume roomy = placed.volume;
+    if (placed.leaf) {
+        _trees[layer].update(placed.leaf, roomy, LeafSlack);
+    } else {
+        placed.leaf = _trees[layer].insert(roomy, &placed);
+        placed.layer = layer;
+        _occupied |= LayerBit(layer);
+    }
+}
+
+void ColliderSpace::Uproot(PlacedCollider& placed) {
+    if (!placed.leaf) return;
+    btDbvt& tree = _trees[placed.layer];
+    tree.remove(std::exchange(placed.leaf, nullptr));
+    if (tree.empty()) _occupied &= ~LayerBit(placed.layer);
+}
+
 void ColliderSpace::FindOverlaps(ContactLedger& ledger) {
-    // A level's colliders arrive in order along its road, which makes a list of the tree.
-    if (std::exchange(_arrivals, 0) >= ManyColliders) _tree.optimizeTopDown(FewLeaves);
+    // A level's colliders arrive in order along its road, which makes a list of a tree.
+    if (std::exchange(_arrivals, 0) >= ManyColliders) {
+        for (btDbvt& tree : _trees) tree.optimizeTopDown(FewLeaves);
+    }
     _search.Run(_colliders, ledger, [this](const PlacedCollider& mover, Visit visit) {
-        if (mover.solid) ForEachNear(mover.volume, visit);
+        if (mover.solid) ForEachNear(mover.volume, PhysicsLayers::MaskOf(mover.layer), visit);
     });
 }
 
@@ -90,14 +109,21 @@ void ColliderSpace::ForEach(Visit visit) const {
     }
 }
 
-void ColliderSpace::ForEachNear(const btDbvtVolume& volume, Visit visit) const {
-    LeafVisitor visitor(visit);
-    _tree.collideTV(_tree.m_root, volume, visitor);
+template <class Search>
+void ColliderSpace::ForEachTree(int layers, const Search& search) const {
+    for (auto wanted = static_cast<std::uint32_t>(layers & _occupied); wanted != 0; wanted &= wanted - 1) {
+        search(_trees[std::countr_zero(wanted)]);
+    }
 }
 
-void ColliderSpace::ForEachAlong(const btVector3& from, const btVector3& to, Visit visit) const {
+void ColliderSpace::ForEachNear(const btDbvtVolume& volume, int layers, Visit visit) const {
     LeafVisitor visitor(visit);
-    btDbvt::rayTest(_tree.m_root, from, to, visitor);
+    ForEachTree(layers, [&](const btDbvt& tree) { tree.collideTV(tree.m_root, volume, visitor); });
+}
+
+void ColliderSpace::ForEachAlong(const btVector3& from, const btVector3& to, int layers, Visit visit) const {
+    LeafVisitor visitor(visit);
+    ForEachTree(layers, [&](const btDbvt& tree) { btDbvt::rayTest(tree.m_root, from, to, visitor); });
 }
 
 }  // namespace Korvel

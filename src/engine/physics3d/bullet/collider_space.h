@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -29,9 +30,12 @@ struct PlacedCollider {
     std::shared_ptr<Solid> solid;  ///< Null while it has no form, or its body detects no collisions.
     btDbvtVolume volume;
     btDbvtNode* leaf = nullptr;
+    int layer = 0;  ///< Whose tree holds the leaf.
 };
 
-/// Every enabled 3D collider in a bounding-volume tree. Only those that moved are tested for overlaps.
+/// Every enabled 3D collider, in a bounding-volume tree for each layer, so that a search looks only among the layers
+/// it asks for: a heap of things kept apart from one another doesn't search itself. Only those that moved are tested
+/// for overlaps.
 class ColliderSpace {
 public:
     using Visit = FunctionRef<void(const PlacedCollider&)>;
@@ -44,17 +48,25 @@ public:
 
     /// In the order they were enabled.
     void ForEach(Visit visit) const;
-    void ForEachNear(const btDbvtVolume& volume, Visit visit) const;
-    void ForEachAlong(const btVector3& from, const btVector3& to, Visit visit) const;
+    /// Those on the layers in `layers` whose bounds meet `volume`.
+    void ForEachNear(const btDbvtVolume& volume, int layers, Visit visit) const;
+    /// Those on the layers in `layers` whose bounds the segment crosses.
+    void ForEachAlong(const btVector3& from, const btVector3& to, int layers, Visit visit) const;
 
 private:
     void Place(PlacedCollider& placed);
     void Remove(PlacedCollider& placed);
+    /// Puts its leaf, at its volume, into the tree of `layer`.
+    void Plant(PlacedCollider& placed, int layer);
+    void Uproot(PlacedCollider& placed);
+    template <class Search>
+    void ForEachTree(int layers, const Search& search) const;
 
     std::vector<std::unique_ptr<PlacedCollider>> _colliders;
     OverlapSearch<PlacedCollider> _search;
     int _arrivals = 0;  ///< Since the last step.
-    btDbvt _tree;
+    std::array<btDbvt, 32> _trees;
+    int _occupied = 0;  ///< The layers whose trees have leaves.
 };
 
 }  // namespace Korvel
