@@ -114,22 +114,37 @@ void ContactLedger::Announce(Contact& contact) {
         Tell(contact, ContactPhase::Began);
         return;
     }
-    const std::uint64_t audience = contact.first->Audience(_moment) + contact.second->Audience(_moment);
-    if (audience != contact.deafAudience && !Tell(contact, ContactPhase::Continued)) contact.deafAudience = audience;
+    // A side that heard nothing of it lasting hears no more of that until the components that could hear it change.
+    // So a listener's step costs nothing on the side of whatever it touches.
+    for (const bool toFirst : {true, false}) {
+        const Ref<ColliderBase>& own = toFirst ? contact.first : contact.second;
+        std::uint64_t& deaf = toFirst ? contact.firstDeafAudience : contact.secondDeafAudience;
+        if (!own) continue;
+        const std::uint64_t audience = own->Audience(_moment);
+        if (audience != deaf && !TellSide(contact, ContactPhase::Continued, toFirst)) deaf = audience;
+    }
 }
 
 /// The second side hears even if the first has just switched itself off: the contact did happen.
 bool ContactLedger::Tell(const Contact& contact, ContactPhase phase) {
-    const auto tell = [&](const Ref<ColliderBase>& own, const Ref<ColliderBase>& other,
-                          std::span<const ContactPoint> points) {
-        return own && other && own->Hear({phase, contact.isTrigger, *other, points});
-    };
-    _mirrored = contact.points;
-    for (ContactPoint& each : _mirrored) each.normal = -each.normal;
-    const bool heard = tell(contact.first, contact.second, contact.points);
-    const bool heardToo = tell(contact.second, contact.first, _mirrored);
-    ++_moment;
+    const bool heard = TellSide(contact, phase, true);
+    const bool heardToo = TellSide(contact, phase, false);
     return heard || heardToo;
+}
+
+bool ContactLedger::TellSide(const Contact& contact, ContactPhase phase, bool toFirst) {
+    const Ref<ColliderBase>& own = toFirst ? contact.first : contact.second;
+    const Ref<ColliderBase>& other = toFirst ? contact.second : contact.first;
+    if (!own || !other) return false;
+    std::span<const ContactPoint> points = contact.points;
+    if (!toFirst) {
+        _mirrored = contact.points;
+        for (ContactPoint& each : _mirrored) each.normal = -each.normal;
+        points = _mirrored;
+    }
+    const bool heard = own->Hear({phase, contact.isTrigger, *other, points});
+    ++_moment;
+    return heard;
 }
 
 }  // namespace Korvel

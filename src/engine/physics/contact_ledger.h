@@ -48,9 +48,11 @@ public:
         bool isTrigger = false;
         std::vector<ContactPoint> points;  ///< As `first` sees them.
         bool announced = false;
-        bool mustEnd = false;            ///< Its end is reported although a collider is off.
-        std::uint64_t deafAudience = 0;  ///< Among these components none wants to hear that it lasts.
-        bool noted = false;              ///< Found again in the step being found; its points are that step's.
+        bool mustEnd = false;  ///< Its end is reported although a collider is off.
+        /// Among the components that could hear it on each side, none wants to hear that it lasts.
+        std::uint64_t firstDeafAudience = 0;
+        std::uint64_t secondDeafAudience = 0;
+        bool noted = false;  ///< Found again in the step being found; its points are that step's.
     };
 
     /// Notes a contact of this step. The same pair may be noted more than once.
@@ -76,6 +78,7 @@ private:
     void DeliverExits();
     void Announce(Contact& contact);
     bool Tell(const Contact& contact, ContactPhase phase);
+    bool TellSide(const Contact& contact, ContactPhase phase, bool toFirst);
 
     std::vector<Contact> _contacts;  ///< Sorted by key: the last step's, and while a step is found, those noted again.
     std::vector<Contact> _added;     ///< Noted in this step and not in the last, in the order noted; a pair may recur.

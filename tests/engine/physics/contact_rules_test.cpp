@@ -109,6 +109,17 @@ TEST_P(ContactRulesTest, TheBodysObjectHearsTooEvenDisabledAndStayBeginsAStepLat
     EXPECT_THAT(AfterStep(), ElementsAre("Coin stayed Hand"));
 }
 
+TEST_P(ContactRulesTest, ASideThatHadNoOneToHearALastingContactHearsItOnceItGainsAListener) {
+    Make("Coin", Kind::Static, Role::Trigger)->GetComponent<Ear>()->hearsStay = true;
+    const auto hand = Make("Hand", Kind::Kinematic, Role::Trigger, 0.9f);
+    DestroyImmediately(hand->GetComponent<Ear>());
+
+    EXPECT_THAT(AfterStep(), ElementsAre("Coin began Hand"));
+    EXPECT_THAT(AfterStep(), ElementsAre("Coin stayed Hand"));
+    Listen(*hand)->hearsStay = true;
+    EXPECT_THAT(AfterStep(), ElementsAre("Coin stayed Hand", "Hand stayed Coin"));
+}
+
 TEST_P(ContactRulesTest, ABulletHiddenByTheFirstOfTwoGatesMissesTheSecondAndEntersAfreshWhenReused) {
     const auto first = Make("First", Kind::Static, Role::Trigger, 0.6f);
     Make("Second", Kind::Static, Role::Trigger, -0.6f);
