@@ -47,7 +47,12 @@ protected:
     void OnHierarchyChanged() override { ++_hierarchyRevision; }
 
     /// Has the simulation look at it again.
-    void Changed() { ++_revision; }
+    void Changed() {
+        ++_revision;
+        OnChanged();
+    }
+    /// Tells its simulation, which looks only at the colliders it was told of.
+    virtual void OnChanged() {}
     void ChangedForm() {
         ++_formRevision;
         Changed();

@@ -16,6 +16,8 @@ public:
 
     /// False once the collider was disabled, hidden or destroyed, even if it is back.
     bool IsCurrent() const { return _collider && _collider->Serial() == _serial; }
+    /// The collider's serial when it was watched first.
+    std::uint64_t Serial() const { return _serial; }
 
     /// Whether the collider, its layer or its transform has changed since the last call.
     bool TakeChange() {

@@ -48,7 +48,20 @@ Pose Collider::GeometryPose() const {
 
 void Collider::OnEnable() {
     ColliderBase::OnEnable();
+    GetSceneObject().ListenToPlacement(true);
     World::Get<Simulation3D>().Add(*this);
+}
+
+void Collider::OnDisable() {
+    OnChanged();
+    GetSceneObject().ListenToPlacement(false);
+    ColliderBase::OnDisable();
+}
+
+void Collider::OnChanged() {
+    if (Simulation3D* simulation = World::Find<Simulation3D>(); simulation && Serial() != 0) {
+        simulation->NoteChange(*this);
+    }
 }
 
 bool Collider::Hear(const ContactReport& report) {

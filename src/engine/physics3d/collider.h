@@ -33,6 +33,9 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+    void OnPlacementChanged() override { OnChanged(); }
+    void OnChanged() override;
 
 private:
     bool Hear(const ContactReport& report) override;

@@ -66,6 +66,9 @@ protected:
     virtual void OnDestroy() {}
     /// Its object or one above it has a new parent or a new place among its siblings.
     virtual void OnHierarchyChanged() {}
+    /// Its object's transform or one above it moved, or its object's layer changed, while the object has listeners
+    /// (`SceneObject::ListenToPlacement`). The transform is told once until its new placement is read.
+    virtual void OnPlacementChanged() {}
 
 private:
     friend class Behaviour;

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.h"
 
+#include <utility>
+
 #include "engine/scene/scene.h"
 #include "engine/scene/tree_cloner.h"
 
@@ -41,7 +43,12 @@ SceneObject& SceneObject::Create(std::string name, const Ref<Transform>& parent)
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) throw std::out_of_range("A layer is a number from 0 to 31.");
-    _layer = layer;
+    if (std::exchange(_layer, layer) != layer) TellPlacementChanged();
+}
+
+void SceneObject::TellPlacementChanged() {
+    if (_placementListeners == 0) return;
+    for (const std::shared_ptr<Component>& component : _components) component->OnPlacementChanged();
 }
 
 void SceneObject::SetActive(bool active) {

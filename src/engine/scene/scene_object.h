@@ -42,6 +42,8 @@ public:
     /// From 0 to 31: a bit of the masks that cameras and physics queries filter by.
     int Layer() const { return _layer; }
     void SetLayer(int layer);
+    /// While any listens, its components hear `OnPlacementChanged`; a count, so each listener adds and removes itself.
+    void ListenToPlacement(bool listen) { _placementListeners += listen ? 1 : -1; }
 
     Transform& GetTransform() const { return _transform; }
     bool IsTemplate() const { return _isTemplate; }
@@ -151,12 +153,14 @@ private:
     void UpdateActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void NotifyHierarchyChanged();
+    void TellPlacementChanged();
     /// This object, then its descendants. `visit` must leave the hierarchy alone.
     void ForEachInTree(FunctionRef<void(SceneObject&)> visit);
 
     std::string _name;
     std::string _tag;
     int _layer = 0;
+    int _placementListeners = 0;
     bool _isTemplate;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

@@ -136,7 +136,9 @@ void Transform::Resolve() const {
 
 void Transform::Invalidate() {
     if (std::exchange(_stale, true)) return;
-    for (const auto& child : GetSceneObject()._children) child->GetTransform().Invalidate();
+    SceneObject& object = GetSceneObject();
+    object.TellPlacementChanged();
+    for (const auto& child : object._children) child->GetTransform().Invalidate();
 }
 
 }  // namespace Korvel

@@ -158,6 +158,26 @@ TEST_F(Physics3DTest, QueriesFilterSortAndSeeTransformsMovedSinceTheStep) {
     EXPECT_EQ(far->ClosestPoint({0.2f, 0, 9}), Vector3(0.2f, 0, 9));
 }
 
+TEST_F(Physics3DTest, AQuerySeesWhatMovedItsParentResizedItOrSwitchedItOff) {
+    const auto parent = Spawn(R"({"children": {"Box": {"position": [0, 0, 5], "BoxCollider": {}}}})");
+    const Ref<BoxCollider> box = parent->GetComponentInChildren<BoxCollider>();
+    const Ray ray({}, Vector3::Forward());
+    Steps(1);
+    ASSERT_NEAR(Physics3D::Raycast(ray).value().distance, 4.5f, 1e-3f);
+
+    parent->GetTransform().SetPosition({0, 0, 2});
+    EXPECT_NEAR(Physics3D::Raycast(ray).value().distance, 6.5f, 1e-3f);
+    box->SetSize({1, 1, 3});
+    EXPECT_NEAR(Physics3D::Raycast(ray).value().distance, 5.5f, 1e-3f);
+    parent->SetActive(false);
+    EXPECT_FALSE(Physics3D::Raycast(ray));
+    parent->SetActive(true);
+    EXPECT_NEAR(Physics3D::Raycast(ray).value().distance, 5.5f, 1e-3f);
+    box->SetEnabled(false);
+    Steps(1);
+    EXPECT_FALSE(Physics3D::Raycast(ray));
+}
+
 TEST_F(Physics3DTest, TrianglesOfEveryShapeFaceOutward) {
     for (const char* shape : {"BoxCollider", "SphereCollider", "CapsuleCollider"}) {
         const auto collider =

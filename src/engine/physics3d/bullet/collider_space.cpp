@@ -34,19 +34,33 @@ bool PlacedCollider::IsScenery() const {
 
 void ColliderSpace::Add(Collider& collider) {
     _colliders.push_back(std::make_unique<PlacedCollider>(collider));
+    NoteChange(collider.Serial());
     ++_arrivals;
 }
 
 void ColliderSpace::Sync() {
-    std::erase_if(_colliders, [this](const std::unique_ptr<PlacedCollider>& placed) {
-        const bool isGone = !placed->watch.IsCurrent();
-        if (isGone) {
+    if (_changed.empty()) return;
+    _syncing.swap(_changed);
+    bool anyGone = false;
+    for (const std::uint64_t serial : _syncing) {
+        PlacedCollider* placed = Find(serial);
+        if (!placed || placed->isGone) continue;
+        if (!placed->watch.IsCurrent()) {
             Remove(*placed);
+            placed->isGone = anyGone = true;
         } else if (placed->watch.TakeChange()) {
             Place(*placed);
         }
-        return isGone;
-    });
+    }
+    _syncing.clear();
+    if (anyGone)
+        std::erase_if(_colliders, [](const std::unique_ptr<PlacedCollider>& placed) { return placed->isGone; });
+}
+
+PlacedCollider* ColliderSpace::Find(std::uint64_t serial) const {
+    const auto found = std::ranges::lower_bound(
+        _colliders, serial, {}, [](const std::unique_ptr<PlacedCollider>& each) { return each->watch.Serial(); });
+    return found != _colliders.end() && (*found)->watch.Serial() == serial ? found->get() : nullptr;
 }
 
 void ColliderSpace::Place(PlacedCollider& placed) {

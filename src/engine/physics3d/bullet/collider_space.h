@@ -22,8 +22,9 @@ struct PlacedCollider {
     }
 
     ColliderWatch watch;
-    bool moved = false;  ///< Or changed otherwise, since the last step.
-    bool isNew = true;   ///< Not yet through a step.
+    bool moved = false;   ///< Or changed otherwise, since the last step.
+    bool isNew = true;    ///< Not yet through a step.
+    bool isGone = false;  ///< Switched off, and leaves the space as the sync ends.
     Ref<Collider> collider;
     Ref<RigidBody> body;
     Vector3 scale;
@@ -34,13 +35,15 @@ struct PlacedCollider {
 };
 
 /// Every enabled 3D collider, in a bounding-volume tree for each layer, so that a search looks only among the layers
-/// it asks for: a heap of things kept apart from one another doesn't search itself. Only those that moved are tested
-/// for overlaps.
+/// it asks for: a heap of things kept apart from one another doesn't search itself. A sync looks only at the colliders
+/// it was told had changed, and only those that moved are tested for overlaps.
 class ColliderSpace {
 public:
     using Visit = FunctionRef<void(const PlacedCollider&)>;
 
     void Add(Collider& collider);
+    /// The collider of that serial moved, changed or is being switched off.
+    void NoteChange(std::uint64_t serial) { _changed.push_back(serial); }
     /// Catches up with the scene.
     void Sync();
     /// Notes this step's trigger overlaps.
@@ -54,6 +57,7 @@ public:
     void ForEachAlong(const btVector3& from, const btVector3& to, int layers, Visit visit) const;
 
 private:
+    PlacedCollider* Find(std::uint64_t serial) const;
     void Place(PlacedCollider& placed);
     void Remove(PlacedCollider& placed);
     /// Puts its leaf, at its volume, into the tree of `layer`.
@@ -62,7 +66,9 @@ private:
     template <class Search>
     void ForEachTree(int layers, const Search& search) const;
 
-    std::vector<std::unique_ptr<PlacedCollider>> _colliders;
+    std::vector<std::unique_ptr<PlacedCollider>> _colliders;  ///< In the order of their serials.
+    std::vector<std::uint64_t> _changed;                      ///< Serials, since the last sync; some may repeat.
+    std::vector<std::uint64_t> _syncing;                      ///< Those being synced.
     OverlapSearch<PlacedCollider> _search;
     int _arrivals = 0;  ///< Since the last step.
     std::array<btDbvt, 32> _trees;

@@ -26,6 +26,10 @@ void Simulation3D::Add(FixedJoint& joint) {
     _joints.Add(joint);
 }
 
+void Simulation3D::NoteChange(const Collider& collider) {
+    _space->NoteChange(collider.Serial());
+}
+
 ColliderSpace& Simulation3D::SyncedSpace() {
     _space->Sync();
     return *_space;

@@ -24,6 +24,8 @@ public:
     void Add(Collider& collider);
     void Add(RigidBody& body);
     void Add(FixedJoint& joint);
+    /// The collider moved, changed, or is being switched off.
+    void NoteChange(const Collider& collider);
 
     /// The colliders, where their transforms are now.
     ColliderSpace& SyncedSpace();
