@@ -43,13 +43,14 @@ private:
     std::vector<std::shared_ptr<Mesh>> _meshes;
 };
 
-TEST_F(Physics3DTest, ABodyFallsOntoAMeshReportsTheImpulseAndSleepsUntilTheMeshIsRebuilt) {
+TEST_F(Physics3DTest, ABodyFallsOntoAMeshReportsTheImpulseAndSleepsSoonUntilTheMeshIsRebuilt) {
     const auto sheet = Sheet({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}});
     const auto body = Spawn<RigidBody>(R"({"position": [1, 1.5, 0], "RigidBody": {"mass": 2},
         "children": {"A": {"position": [-1, 0, 0], "BoxCollider": {}}, "B": {"position": [1, 0, 0], "BoxCollider": {}}}})");
     const auto ear = Listen(body->GetSceneObject());
 
-    ASSERT_TRUE(RunUntil([&] { return body->IsSleeping(); }));
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return body->IsSleeping(); }, 1));
     EXPECT_NEAR(body->Position().y, 0.5f, 0.02f);
     EXPECT_NEAR(ear->impulse.y, 2 * std::sqrt(2 * 9.81f), 1.0f);
     EXPECT_THAT(heard, testing::ElementsAre(testing::EndsWith("hit sheet"), testing::EndsWith("hit sheet")));

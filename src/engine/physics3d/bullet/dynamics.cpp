@@ -127,6 +127,9 @@ Dynamics::Dynamics() : _configuration(SmallPools()) {
     gCalculateCombinedFrictionCallback = &MixFriction;
     gCalculateCombinedRestitutionCallback = &MixBounciness;
     _world.setForceUpdateAllAabbs(false);
+    // A body that has moved slower than its resting speed for this long sleeps, so that a heap of fallen things
+    // costs nothing once each has settled.
+    gDeactivationTime = 0.4;
     _world.getPairCache()->setOverlapFilterCallback(&pairFilter);
     _world.getSolverInfo().m_restitutionVelocityThreshold = LeastBounceSpeed;
 }
