@@ -38,13 +38,19 @@ void ColliderSpace::Add(Collider& collider) {
     ++_arrivals;
 }
 
+void ColliderSpace::NoteChange(std::uint64_t serial) {
+    if (PlacedCollider* placed = Find(serial); placed && !std::exchange(placed->isNoted, true)) {
+        _changed.push_back(placed);
+    }
+}
+
 void ColliderSpace::Sync() {
     if (_changed.empty()) return;
     _syncing.swap(_changed);
     bool anyGone = false;
-    for (const std::uint64_t serial : _syncing) {
-        PlacedCollider* placed = Find(serial);
-        if (!placed || placed->isGone) continue;
+    for (PlacedCollider* placed : _syncing) {
+        placed->isNoted = false;
+        if (placed->isGone) continue;
         if (!placed->watch.IsCurrent()) {
             Remove(*placed);
             placed->isGone = anyGone = true;

@@ -22,9 +22,10 @@ struct PlacedCollider {
     }
 
     ColliderWatch watch;
-    bool moved = false;   ///< Or changed otherwise, since the last step.
-    bool isNew = true;    ///< Not yet through a step.
-    bool isGone = false;  ///< Switched off, and leaves the space as the sync ends.
+    bool moved = false;    ///< Or changed otherwise, since the last step.
+    bool isNew = true;     ///< Not yet through a step.
+    bool isNoted = false;  ///< Waits to be looked at by the next sync.
+    bool isGone = false;   ///< Switched off, and leaves the space as the sync ends.
     Ref<Collider> collider;
     Ref<RigidBody> body;
     Vector3 scale;
@@ -43,7 +44,7 @@ public:
 
     void Add(Collider& collider);
     /// The collider of that serial moved, changed or is being switched off.
-    void NoteChange(std::uint64_t serial) { _changed.push_back(serial); }
+    void NoteChange(std::uint64_t serial);
     /// Catches up with the scene.
     void Sync();
     /// Notes this step's trigger overlaps.
@@ -67,8 +68,8 @@ private:
     void ForEachTree(int layers, const Search& search) const;
 
     std::vector<std::unique_ptr<PlacedCollider>> _colliders;  ///< In the order of their serials.
-    std::vector<std::uint64_t> _changed;                      ///< Serials, since the last sync; some may repeat.
-    std::vector<std::uint64_t> _syncing;                      ///< Those being synced.
+    std::vector<PlacedCollider*> _changed;                    ///< Noted since the last sync, each once.
+    std::vector<PlacedCollider*> _syncing;                    ///< Those being synced.
     OverlapSearch<PlacedCollider> _search;
     int _arrivals = 0;  ///< Since the last step.
     std::array<btDbvt, 32> _trees;
