@@ -144,6 +144,7 @@ private:
     void CloseLevel();
 
     void OnLevelLoaded(const Ref<BaseLevelPlayer>& player);
+    void OnLevelFirstStep(bool completed);
     void AbandonLevel();
     void OnLevelFinished(BaseLevelPlayer& player, BaseLevelPlayer::LevelFinishParams params);
     void CreditWin(LevelEndResults& results);
