@@ -21,6 +21,7 @@
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text.h"
+#include "frame/flow/menu_manager.h"
 #include "game/end_sequence/end_sequence_data.h"
 #include "game/end_sequence/runner_end_sequence_component.h"
 #include "game/runner/runner_controller.h"
@@ -568,6 +569,35 @@ TEST_F(ShippedContent, TheGunsFlagShowsNoFigure) {
     for (const Ref<UI::Text>& text : flag.GetSceneObject().GetComponentsInChildren<UI::Text>()) {
         EXPECT_EQ(text->GetText().find_first_of("0123456789"), std::string::npos) << text->GetText();
     }
+}
+
+// A level puts its cameras in place on its first physics step. Shown before that, it would be seen from where the last
+// level left the camera, so the loading cover stays whole until then.
+TEST_F(ShippedContent, TheLoadingCoverStaysWholeUntilTheNewLevelHasTakenAPhysicsStep) {
+    runtime.Start();
+    Ref<HyperCasualSetup::UI::MenuManager> flow;
+    for (int frame = 0; frame < 300 && !(flow && flow->CurrentPlayer() && !flow->IsBusy()); ++frame) {
+        runtime.Step(1.0f / 60);
+        flow = Scene::FindComponent<HyperCasualSetup::UI::MenuManager>();
+    }
+    ASSERT_TRUE(flow && flow->CurrentPlayer()) << "The first level never started.";
+    bool created = false, stepped = false;
+    flow->onPlayerCreated += Unbound([&](auto&, Core::LevelPlayer& player) {
+        created = true;
+        player.FixedRoutineManager().DoAction(Unbound([&](bool, const Value&) { stepped = true; }));
+    });
+    ASSERT_TRUE(flow->TryOpenLevel(Core::LevelId::FromWorldLevel(0, 1)));
+    int frames = 0;
+    for (; frames < 600 && !(created && stepped && !flow->IsBusy()); ++frames) {
+        runtime.Step(1.0f / 60);
+        const Ref<SceneObject> cover = Scene::FindObject("Loading");
+        const bool isWhole =
+            cover && cover->IsActiveInHierarchy() && cover->GetComponent<UI::CanvasGroup>()->alpha >= 1;
+        if (created && !isWhole) {
+            EXPECT_TRUE(stepped) << "The new level showed in frame " << frames << " before its first physics step.";
+        }
+    }
+    EXPECT_TRUE(created && stepped);
 }
 
 }  // namespace

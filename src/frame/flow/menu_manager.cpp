@@ -204,12 +204,6 @@ void MenuManager::OnLevelLoaded(const Ref<BaseLevelPlayer>& player) {
     player->OnLevelFinish += Bind(this, &MenuManager::OnLevelFinished);
     _currentLevelInfo = {};
     Guard([&] { onPlayerCreated(*this, *player); });
-    // A level places its cameras and its runner on its first physics step. The script lifts the loading cover next,
-    // so it waits for that step: drawn before it, the new level would show from where the last one left the camera.
-    player->FixedRoutineManager().DoAction(Bind(this, &MenuManager::OnLevelFirstStep));
-}
-
-void MenuManager::OnLevelFirstStep(bool /*completed*/) {
     ConsumeQueue();
 }
 

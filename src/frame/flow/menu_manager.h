@@ -144,7 +144,6 @@ private:
     void CloseLevel();
 
     void OnLevelLoaded(const Ref<BaseLevelPlayer>& player);
-    void OnLevelFirstStep(bool completed);
     void AbandonLevel();
     void OnLevelFinished(BaseLevelPlayer& player, BaseLevelPlayer::LevelFinishParams params);
     void CreditWin(LevelEndResults& results);

@@ -104,29 +104,6 @@ TEST_F(Flows, ARestartKeepsTheLevelsOwnMenusAndTheLoadingMenuHasItsManager) {
     EXPECT_EQ(Flow().CurrentGameOverMenu(), gameOver);
 }
 
-TEST_F(Flows, TheLoadingCoverStaysUntilTheNewLevelHasTakenItsFirstPhysicsStep) {
-    Boot({.levels = {"{}", "{}"}, .flow = {{"loadingMenu", R"({"BaseMenu": {}})"}}});
-    // Stands in for the level's cameras, which take their places on that step.
-    bool placed = false;
-    Flow().onPlayerCreated += Unbound([&](auto&, Core::LevelPlayer& created) {
-        placed = false;
-        created.FixedRoutineManager().DoAction(Unbound([&](bool, const Value&) { placed = true; }));
-    });
-    const Ref<UI::BaseMenu> cover = Flow().loadingMenu.Instance();
-    ASSERT_TRUE(Flow().TryOpenLevel(LevelId::FromWorldLevel(0, 1)));
-    int coveredFrames = 0;
-    while (Flow().IsBusy() || cover->Active()) {
-        Step();
-        if (cover->Active()) ++coveredFrames;
-        if (Flow().CurrentPlayer() && !cover->Active()) {
-            EXPECT_TRUE(placed) << "The cover lifted over a level not yet placed.";
-        }
-        ASSERT_LT(coveredFrames, 600) << "The cover never lifted.";
-    }
-    EXPECT_GT(coveredFrames, 0);
-    EXPECT_EQ(Player().level->Name(), "level1");
-}
-
 TEST_F(Flows, ALevelThatFailsToLoadLeavesTheFlowFree) {
     Boot({.levels = {"{}", R"({"broken": {"type": "NoSuchComponent"}})"},
           .flow = {{"mainMenu", R"({"MainMenu": {}})"}}});
