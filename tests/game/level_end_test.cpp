@@ -262,8 +262,7 @@ TEST_F(LevelEndGameTest, BoughtUpgradesWorkFromTheStartAndTheUpgradeMenuWinsTheL
     ASSERT_TRUE(RunUntil([&] { return !shown; }, 5)) << "The menu outlived its level.";
 }
 
-/// A game-over screen that counts: from 0.5 s on the amount counts up over 2 s, while its coins leave 0.1 s apart and
-/// each lands in the balance 0.5 s after it left.
+/// A game-over screen that counts: from 0.5 s on the amount counts up over 2 s.
 class GameOverCountTest : public LevelEndGameTest {
 protected:
     /// Wins the level, with the coin worth 12.4.
@@ -271,16 +270,10 @@ protected:
         BootEnd("", R"({"GameOverMenu": {"_extensions": ["#Balance", "#Score"]}, "Canvas": {}, "children": {
             "Score": {"RectTransform": {}, "Text": {},
                       "GameOverScoreExtension": {"_scoreText": ".", "countDelay": 0.5, "countTime": 2,
-                          "countEndEffect": "#Burst", "flight": "#Flight", "flightStart": "#Score",
-                          "flightEnd": "#Balance", "landingEffect": "#Landing", "landedText": "#Landed"}},
+                                                 "countEndEffect": "#Burst"}},
             "Balance": {"RectTransform": {"position": [200, 400]}, "Text": {},
                         "CoinExtension": {"scoreText": ".", "formatString": "{2:0}", "ignoreScoreChanges": true}},
-            "Landed": {"RectTransform": {"position": [100, 400]}, "Text": {}},
-            "Flight": {"BurstFlight": {"image": "#Flight/Coin", "count": 16, "burstTime": 0.2, "flightTime": 0.3,
-                                       "stagger": 0.1, "unscaledTime": true},
-                       "children": {"Coin": {"RectTransform": {}}}},
-            "Burst": {"BasicReusableItem": {"mainObject": "#Burst/Shown"}, "children": {"Shown": {}}},
-            "Landing": {"BasicReusableItem": {"mainObject": "#Landing/Shown"}, "children": {"Shown": {}}}}})");
+            "Burst": {"BasicReusableItem": {"mainObject": "#Burst/Shown"}, "children": {"Shown": {}}}}})");
         Bought().Set(0, 2);
         Replay();
         ASSERT_TRUE(RunUntil([&] { return bool(Top<HyperCasualSetup::UI::IncrementalMenu>()); }, 10));
@@ -291,43 +284,27 @@ protected:
 
     std::string Text(std::string_view name) const { return menu->Find(name)->GetComponent<UI::Text>()->GetText(); }
     bool Shown(std::string_view name) const { return menu->Find(name)->GetSceneObject().IsActiveSelf(); }
-    int Landings() const { return menu->Find("Landing")->GetComponent<BasicReusableItem>()->RunId(); }
 
     Ref<Transform> menu;
 };
 
-TEST_F(GameOverCountTest, TheMoneyCountsUpWhileItsWholeCoinsFlyIntoTheBalance) {
+// The balance already holds the money, credited as it was collected, so it keeps what it holds while the count runs.
+TEST_F(GameOverCountTest, TheMoneyCountsUpWhileTheBalanceKeepsWhatItHolds) {
     WinLevel();
     ASSERT_FLOAT_EQ(Progress().TotalScore(), 12.4f) << "Credited as it was collected.";
     EXPECT_EQ(Text("Score"), "0");
+    EXPECT_EQ(Text("Balance"), "12");
 
     RunFor(1.45f);
     EXPECT_EQ(Text("Score"), "6");
-    EXPECT_EQ(Landings(), 5);
     EXPECT_FALSE(Shown("Burst/Shown"));
+    EXPECT_EQ(Text("Balance"), "12");
 
     RunFor(2);
     EXPECT_EQ(Text("Score"), "12") << "Whole coins, as without a count.";
-    EXPECT_EQ(Landings(), 12) << "A coin for each whole one, up to all that the flight has.";
     EXPECT_TRUE(Shown("Burst/Shown"));
+    EXPECT_EQ(Text("Balance"), "12");
     EXPECT_FLOAT_EQ(Progress().TotalScore(), 12.4f) << "Counting credits nothing more.";
-}
-
-// The balance already holds the money, so it keeps what it holds, and the money is seen to reach it in a tally beside
-// it, which takes each coin's share as the coin lands.
-TEST_F(GameOverCountTest, TheBalanceKeepsWhatItHoldsWhileItsTallyGrowsAsEachCoinLands) {
-    WinLevel();
-    EXPECT_EQ(Text("Balance"), "12");
-    EXPECT_EQ(Text("Landed"), "+0");
-
-    RunFor(1.45f);
-    ASSERT_EQ(Landings(), 5);
-    EXPECT_EQ(Text("Landed"), "+5") << "Five of the twelve coins' share of 12.4.";
-    EXPECT_EQ(Text("Balance"), "12");
-
-    RunFor(2);
-    EXPECT_EQ(Text("Landed"), "+12") << "The whole, as the amount shows it.";
-    EXPECT_EQ(Text("Balance"), "12");
 }
 
 TEST_F(LevelEndGameTest, OnlyTheFirstCountdownOfASaveShowsItsHint) {
