@@ -46,15 +46,18 @@ void ColliderBase::OnDisable() {
     _serial = 0;
 }
 
-std::uint64_t ColliderBase::Audience(std::uint64_t moment) const {
-    if (std::exchange(_audienceMoment, moment) == moment) return _audience;
+std::uint64_t ColliderBase::Audience() const {
+    const SceneObject* const bodyObject = _body ? &_body->GetSceneObject() : nullptr;
+    const AudienceSource source{GetSceneObject().ComponentsRevision(), bodyObject ? bodyObject->InstanceId() : 0,
+                                bodyObject ? bodyObject->ComponentsRevision() : 0};
+    if (std::exchange(_audienceSource, source) == source) return _audience;
     std::uint64_t& sum = _audience = 0;
     const auto add = [&](const Component& component) {
         sum += component.InstanceId();
         return false;
     };
     GetSceneObject().FindComponent(add);
-    if (_body) _body->GetSceneObject().FindComponent(add);
+    if (bodyObject) bodyObject->FindComponent(add);
     return sum;
 }
 

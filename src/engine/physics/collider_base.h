@@ -74,9 +74,8 @@ private:
     friend class ColliderWatch;
     friend class ContactLedger;
 
-    /// A fingerprint of the components that could hear it, worked out again only at a new `moment`: the components
-    /// can't have changed while the caller's moment stands.
-    std::uint64_t Audience(std::uint64_t moment) const;
+    /// A fingerprint of the components that could hear it, worked out again only when they may have changed.
+    std::uint64_t Audience() const;
 
     bool _isTrigger = false;
     Ref<PhysicsMaterial> _material;
@@ -86,7 +85,15 @@ private:
     int _revision = 0;
     int _formRevision = 0;
     int _hierarchyRevision = 0;
-    mutable std::uint64_t _audienceMoment = 0;
+    /// What the audience was worked out from: the revisions of its object's components and of its body's.
+    struct AudienceSource {
+        int ownRevision = -1;
+        std::uint64_t bodyObject = 0;
+        int bodyRevision = 0;
+
+        bool operator==(const AudienceSource&) const = default;
+    };
+    mutable AudienceSource _audienceSource;
     mutable std::uint64_t _audience = 0;
 };
 

@@ -42,7 +42,6 @@ void ContactLedger::KeepOverlaps(FunctionRef<bool(const ColliderBase&)> still) {
 }
 
 void ContactLedger::Deliver() {
-    ++_moment;
     Reconcile();
     _delivering = true;
     DeliverExits();
@@ -120,7 +119,7 @@ void ContactLedger::Announce(Contact& contact) {
         const Ref<ColliderBase>& own = toFirst ? contact.first : contact.second;
         std::uint64_t& deaf = toFirst ? contact.firstDeafAudience : contact.secondDeafAudience;
         if (!own) continue;
-        const std::uint64_t audience = own->Audience(_moment);
+        const std::uint64_t audience = own->Audience();
         if (audience != deaf && !TellSide(contact, ContactPhase::Continued, toFirst)) deaf = audience;
     }
 }
@@ -142,9 +141,7 @@ bool ContactLedger::TellSide(const Contact& contact, ContactPhase phase, bool to
         for (ContactPoint& each : _mirrored) each.normal = -each.normal;
         points = _mirrored;
     }
-    const bool heard = own->Hear({phase, contact.isTrigger, *other, points});
-    ++_moment;
-    return heard;
+    return own->Hear({phase, contact.isTrigger, *other, points});
 }
 
 }  // namespace Korvel

@@ -87,8 +87,6 @@ private:
     std::vector<Contact> _ended;             ///< Not yet reported.
     std::vector<ContactPoint> _mirrored;
     bool _delivering = false;
-    /// Moves on whenever a handler may have run, and so added or removed components that hear contacts.
-    std::uint64_t _moment = 0;
 };
 
 }  // namespace Korvel

@@ -133,6 +133,7 @@ void Scene::Bury(SceneObject& object) {
     _graveyard.push_back(object.Detach());
     object.ForEachInTree([](SceneObject& each) {
         for (const auto& component : each._components) component->MarkDestroyed();
+        ++each._componentsRevision;
         each._transform.MarkDestroyed();
         each.MarkDestroyed();
     });
@@ -142,6 +143,7 @@ void Scene::DestroyComponent(Component& component) {
     _withDeadComponents.emplace_back(component.GetSceneObject());
     component.Die();
     component.MarkDestroyed();
+    ++component.GetSceneObject()._componentsRevision;
 }
 
 void Scene::EndFrame() {

@@ -126,6 +126,7 @@ Component& SceneObject::Attach(const ClassInfo& type) {
     if (!component) throw InvalidCast(type.id, typeid(Component));
     component->_object = this;
     component->_class = &type;
+    ++_componentsRevision;
     return *_components.emplace_back(std::move(component));
 }
 

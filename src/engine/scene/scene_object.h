@@ -44,6 +44,9 @@ public:
     void SetLayer(int layer);
     /// While any listens, its components hear `OnPlacementChanged`; a count, so each listener adds and removes itself.
     void ListenToPlacement(bool listen) { _placementListeners += listen ? 1 : -1; }
+    /// Moves on whenever a component is added to it or destroyed, so that what was learnt of its components can be kept
+    /// until then.
+    int ComponentsRevision() const { return _componentsRevision; }
 
     Transform& GetTransform() const { return _transform; }
     bool IsTemplate() const { return _isTemplate; }
@@ -161,6 +164,7 @@ private:
     std::string _tag;
     int _layer = 0;
     int _placementListeners = 0;
+    int _componentsRevision = 0;
     bool _isTemplate;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

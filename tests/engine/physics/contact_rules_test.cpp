@@ -120,6 +120,21 @@ TEST_P(ContactRulesTest, ASideThatHadNoOneToHearALastingContactHearsItOnceItGain
     EXPECT_THAT(AfterStep(), ElementsAre("Coin stayed Hand", "Hand stayed Coin"));
 }
 
+TEST_P(ContactRulesTest, ASideWhoseBodyGainsAListenerHearsItsLastingContactFromThen) {
+    Make("Coin", Kind::Static, Role::Trigger)->GetComponent<Ear>()->hearsStay = true;
+    const auto body = Spawn(fmt::format(R"({{{} "name": "Body"}})", BodyText(Kind::Kinematic)));
+    const auto hand = Make("Hand", Kind::Static, Role::Trigger, 0.9f);
+    hand->GetTransform().SetParent(body->GetTransform(), Keep::WorldPose);
+    DestroyImmediately(hand->GetComponent<Ear>());
+
+    EXPECT_THAT(AfterStep(), ElementsAre("Coin began Hand"));
+    EXPECT_THAT(AfterStep(), ElementsAre("Coin stayed Hand"));
+    Listen(*body)->hearsStay = true;
+    EXPECT_THAT(AfterStep(), ElementsAre("Coin stayed Hand", "Body stayed Coin"));
+    DestroyImmediately(body->GetComponent<Ear>());
+    EXPECT_THAT(AfterStep(), ElementsAre("Coin stayed Hand"));
+}
+
 TEST_P(ContactRulesTest, ABulletHiddenByTheFirstOfTwoGatesMissesTheSecondAndEntersAfreshWhenReused) {
     const auto first = Make("First", Kind::Static, Role::Trigger, 0.6f);
     Make("Second", Kind::Static, Role::Trigger, -0.6f);
