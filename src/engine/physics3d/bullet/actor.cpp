@@ -48,24 +48,36 @@ Actor::~Actor() {
 }
 
 void Actor::Update() {
+    if (std::exchange(_isKept, false)) return;
     const Pose pose = _body             ? _body->PhysicsPose()
                       : _listed.empty() ? Pose()
                                         : FromBullet(_listed.front()->solid->transform);
     const btTransform origin = ToBullet(pose);
     const btScalar mass = _body && !_body->IsKinematic() ? _body->Mass() : 0;
     const Layers layers = ListedLayers();
+    _isSettled = false;
     if (!_compound || mass != _mass || layers != _layers || !MatchesList(origin.inverse())) {
         _layers = layers;
         Rebuild(origin, mass);
     } else if (pose != _pose) {
         MoveTo(origin);
     } else if (!IsDynamic()) {
-        _rigid.setLinearVelocity({0, 0, 0});
-        _rigid.setAngularVelocity({0, 0, 0});
-        _rigid.forceActivationState(ISLAND_SLEEPING);
+        Settle();
     }
     _pose = pose;
     _listed.clear();
+}
+
+void Actor::Keep() {
+    _isKept = true;
+    if (_rigid.getActivationState() != ISLAND_SLEEPING) Settle();
+}
+
+void Actor::Settle() {
+    _rigid.setLinearVelocity({0, 0, 0});
+    _rigid.setAngularVelocity({0, 0, 0});
+    _rigid.forceActivationState(ISLAND_SLEEPING);
+    _isSettled = !_body && _parts.size() == 1;
 }
 
 bool Actor::MayMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {

@@ -16,6 +16,10 @@ public:
     void List(const PlacedCollider& placed) { _listed.push_back(&placed); }
     /// Takes on the listed colliders and the scene's pose.
     void Update();
+    /// An immovable actor that stands where the scene has it, and rests; it needs no update until its collider changes.
+    bool IsSettled() const { return _isSettled; }
+    /// Leaves a settled actor as it is for this step, and lets it sleep again if a neighbour's leaving woke it.
+    void Keep();
 
     const Ref<RigidBody>& Body() const { return _body; }
     bool IsDynamic() const { return _mass > 0; }
@@ -55,6 +59,8 @@ private:
     void Rebuild(const btTransform& origin, btScalar mass);
     btVector3 BuildCompound(btScalar mass);
     void MoveTo(const btTransform& origin);
+    /// An immovable actor that didn't move is still and sleeps, so that it neither stirs nor wakes what rests on it.
+    void Settle();
     void Leave();
 
     btDiscreteDynamicsWorld& _world;
@@ -67,6 +73,8 @@ private:
     Layers _layers;
     btVector3 _centerOfMass{0, 0, 0};
     Pose _pose;
+    bool _isSettled = false;
+    bool _isKept = false;  ///< For this step, by `Keep`.
 };
 
 }  // namespace Korvel

@@ -144,7 +144,10 @@ void Dynamics::Mirror(const ColliderSpace& space, Roster<RigidBody>& bodies, Ros
     space.ForEach([this](const PlacedCollider& placed) {
         if (placed.collider->IsTrigger()) return;
         const bool isCarried = placed.body && placed.body->Serial() != 0 && !placed.body->IsKinematic();
-        (isCarried ? Want(placed.body->Serial(), placed.body) : Want(placed.collider->Serial(), nullptr)).List(placed);
+        if (isCarried) return Want(placed.body->Serial(), placed.body).List(placed);
+        // Most of the scene stands still: what Bullet has of it holds until it changes.
+        Actor& lone = Want(placed.collider->Serial(), nullptr);
+        placed.moved || !lone.IsSettled() ? lone.List(placed) : lone.Keep();
     });
     const std::vector<Joining> joinings = WantJoined(joints);
     anyJoint = !joints.Members().empty();
