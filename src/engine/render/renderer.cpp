@@ -43,8 +43,7 @@ Appearance& Renderer::GetAppearance(int slot) {
 }
 
 bool Renderer::IsVisible() const {
-    return _listIndex >= 0 && std::ranges::any_of(World::Get<Rendering>().Viewpoints(),
-                                                  [&](const auto& from) { return from.Sees(*this); });
+    return _listIndex >= 0 && World::Get<Rendering>().AnySees(*this);
 }
 
 void Renderer::OnEnable() {

@@ -88,6 +88,13 @@ std::vector<Rendering::Viewpoint> Rendering::Viewpoints() const {
     return viewpoints;
 }
 
+bool Rendering::AnySees(const Renderer& renderer) const {
+    const auto sees = [&](const Ref<Camera>& camera) { return Viewpoint{camera, camera->GetFrustum()}.Sees(renderer); };
+    const Ref<Camera> main = Camera::Main();
+    return (main && sees(main)) ||
+           std::ranges::any_of(_cameras, [&](const Ref<Camera>& each) { return each->targetTexture && sees(each); });
+}
+
 void Rendering::RaiseNotices() {
     std::erase_if(_watched, std::logical_not());
     if (_watched.empty()) return;

@@ -54,6 +54,8 @@ private:
     void BeginFrame();
     /// The cameras with textures by rising priority, and then the main one.
     std::vector<Viewpoint> Viewpoints() const;
+    /// Whether any camera that draws this frame sees it, in whichever order.
+    bool AnySees(const Renderer& renderer) const;
     void RaiseNotices();
     static void Notify(const Ref<Renderer>& renderer, std::span<const Viewpoint> viewpoints);
     void BuildView(RenderView& view, const Camera& camera);

@@ -48,7 +48,8 @@ Canvas* Canvas::Outer() {
 }
 
 RectTransform& Canvas::GetRectTransform() {
-    return RectTransform::Of(*this);
+    if (!_rect) _rect = RectTransform::Of(*this);
+    return *_rect;
 }
 
 Ref<Camera> Canvas::ShowingCamera() {

@@ -88,6 +88,8 @@ private:
 
     /// Asking for the root every frame costs no search of the objects above.
     KeptLookUp<Canvas> _outer;
+    /// Fitting to the screen every frame costs no search of its object.
+    Ref<RectTransform> _rect;
 };
 
 /// Lets the canvas on its object take pointer input, while it is enabled.
