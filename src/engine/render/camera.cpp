@@ -53,8 +53,14 @@ const Camera::Kept& Camera::Current() const {
                                 .pixelSize = PixelSize(),
                                 .fieldOfView = fieldOfView,
                                 .designAspect = designAspect,
-                                .wideZoom = wideZoom};
+                                .wideZoom = wideZoom,
+                                .nearPlane = nearPlane,
+                                .farPlane = farPlane,
+                                .orthographic = orthographic,
+                                .orthographicSize = orthographicSize,
+                                .wideAnchor = wideAnchor};
     if (_kept && _kept->sources == sources) return *_kept;
+    _frustum.reset();
     Kept& kept = _kept.emplace();
     kept.sources = sources;
     kept.worldToCamera =
@@ -68,6 +74,12 @@ const Camera::Kept& Camera::Current() const {
 
 Matrix4x4 Camera::WorldToCamera() const {
     return Current().worldToCamera;
+}
+
+Frustum Camera::GetFrustum() const {
+    Current();
+    if (!_frustum) _frustum.emplace(WorldToClip());
+    return *_frustum;
 }
 
 Matrix4x4 Camera::Projection() const {

@@ -42,7 +42,7 @@ public:
     Matrix4x4 WorldToCamera() const;
     Matrix4x4 Projection() const;
     Matrix4x4 WorldToClip() const { return Projection() * WorldToCamera(); }
-    Frustum GetFrustum() const { return Frustum(WorldToClip()); }
+    Frustum GetFrustum() const;
     bool ShowsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
     bool SortsAlongForward() const;
 
@@ -80,9 +80,9 @@ protected:
     void OnDisable() override;
 
 private:
-    /// What mapping points works from: the view, and the parts of the lens that take a tangent or a power. Points are
-    /// mapped many times a frame, so they are kept until the transform or the fields and picture size they come from
-    /// change.
+    /// What mapping points works from: the view, the parts of the lens that take a tangent or a power, and the
+    /// frustum. Points are mapped and renderers tested many times a frame, so they are kept until the transform or the
+    /// fields and picture size they come from change.
     struct Kept {
         struct Sources {
             std::uint32_t transform = 0;  ///< Its version.
@@ -90,6 +90,11 @@ private:
             float fieldOfView = 0;
             float designAspect = 0;
             float wideZoom = 0;
+            float nearPlane = 0;
+            float farPlane = 0;
+            bool orthographic = false;
+            float orthographicSize = 0;
+            float wideAnchor = 0;
             bool operator==(const Sources&) const = default;
         };
         Sources sources;
@@ -107,6 +112,7 @@ private:
     Vector2 CenterAt(const Kept& kept, float depth) const;
 
     mutable std::optional<Kept> _kept;
+    mutable std::optional<Frustum> _frustum;  ///< Of `_kept`, once asked for.
 };
 
 }  // namespace Korvel
