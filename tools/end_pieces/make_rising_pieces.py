@@ -167,9 +167,11 @@ STOP_LAYOUTS = [(6, 6), (5, 6), (12, 6), (10, 6), (CLASSIC.rows, CLASSIC.spacing
 ROWS_START, TOUCH_REACH = 2, 3.2
 LANES = [-2.4, 0, 2.4]
 # Where the runner's middle may be for the wall of each lane to be the one that stops him, within the road's limits;
-# each stop zone is that span narrowed by the radius of his solid body, so that he stands in one zone at a time.
+# each stop zone is that span narrowed by the radius of his solid body, so that he stands in one zone at a time. A
+# wall's touch is as wide as the middle lane's zone, so that it stops only a runner standing in its own zone.
 LANE_SPANS = [(-3.5, -1.2), (-1.2, 1.2), (1.2, 3.5)]
 BODY_RADIUS = 0.42
+WALL = "end_sequence/wall"
 # A runner running through takes about 0.1 s to cross a zone; one stopped in it stays.
 STOP_SECONDS, KICK_SECONDS = 0.15, 0.27
 # The walls' camera, as the levels place it, and the share of the runner's side offset it follows.
@@ -349,6 +351,21 @@ def stops_faults(assets):
     return faults
 
 
+def touch_faults(assets):
+    """The wall's touch, unless it reaches out as far as the stops expect and is as wide as a lane's zone: a wider one
+    stops a runner who stands in the zone of the lane beside it, which then knocks a wall that isn't there."""
+    touch = read_content(assets / f"{WALL}.json")["children"]["Touch"]["BoxCollider"]
+    width, reach = touch["size"][0], touch["center"][2] + touch["size"][2] / 2
+    low, high = LANE_SPANS[1]
+    zone = high - low - 2 * BODY_RADIUS
+    faults = []
+    if abs(width - zone) > 1e-6:
+        faults.append(f"{WALL}: the touch is {width:g} wide, where a lane's stop zone is {zone:g}")
+    if abs(reach - TOUCH_REACH) > 1e-6:
+        faults.append(f"{WALL}: the touch reaches {reach:g} in front of the wall, where the stops expect {TOUCH_REACH:g}")
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--assets", type=Path, default=Path(__file__).resolve().parents[2] / "assets",
@@ -378,7 +395,7 @@ def main():
     if faults:
         print("Change the formula or its data in the script and run it again, rather than editing a piece.",
               file=sys.stderr)
-    misplaced = stops_faults(args.assets)
+    misplaced = stops_faults(args.assets) + touch_faults(args.assets)
     for fault in misplaced:
         print(fault, file=sys.stderr)
     return 1 if faults or misplaced else 0
