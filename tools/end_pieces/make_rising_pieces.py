@@ -178,9 +178,9 @@ STOP_SECONDS, KICK_SECONDS = 0.15, 0.27
 WALLS_CAMERA, WALLS_CAMERA_ANGLE, CAMERA_SIDE_SHARE = (0, 8.5, -11.5), 22, 0.3
 # The kick throws the camera this much forward and down, and pitches it down a little more.
 KICK_FORWARD, KICK_DOWN, KICK_PITCH = 1.0, 0.5, 2
-# The knock on the wall's face, above the runner's head; the word stands high enough over the row to read between
-# the figures of the rows behind it.
-BUMP_HEIGHT, WORD_HEIGHT = 1.6, 4.8
+# The knock on the wall's face, above the runner's head; the word stands high enough over the row that, from the
+# kicked camera, it clears the figures of the row just ahead, the next that the run would have met.
+BUMP_HEIGHT, WORD_HEIGHT = 1.6, 5.6
 
 
 # The last row's word is longer than the others, and is set smaller to stay on its ribbon.
