@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "app/runtime.h"
@@ -9,6 +11,7 @@
 #include "engine/core/math/formatters.h"
 #include "engine/core/screen.h"
 #include "engine/core/temporary_directory.h"
+#include "engine/physics3d/character_capsule.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigid_body.h"
 #include "engine/render/camera.h"
@@ -32,6 +35,7 @@
 #include "game/shooter/factory/factory_cable.h"
 #include "game/shooter/factory/factory_tally.h"
 #include "game/shooter/game/game_component.h"
+#include "game/shooter/gates/gate_component.h"
 #include "game/shooter/level_end/end_piece_spawner_component.h"
 #include "game/shooter/money/character_money_visualizer.h"
 #include "game/shooter/money/money.h"
@@ -213,6 +217,49 @@ TEST_F(ShippedContent, BatteriesStandingSideBySideLandInLanesOfTheirOwn) {
         }
     }
     EXPECT_GT(pairs, 5);
+}
+
+TEST_F(ShippedContent, ARunnerAnywhereAcrossAPairOfGatesTakesOneOfThem) {
+    const Ref<SceneObject> runner = AssetStore::Current().Load<SceneObject>("runner/runner");
+    const float radius = runner->GetComponent<CharacterCapsule>()->Radius();
+    const float sideLimit = runner->GetComponent<Runner::RunnerController>()->moveData.maxSideLimit;
+    // Across the road, where a gate's trigger meets the runner's capsule.
+    struct Span {
+        float low, high;
+    };
+    const auto reach = [](const Shooter::GateComponentData& gate) {
+        const Transform& trigger = *gate.res->GetTransform().Find("Trigger");
+        const auto box = trigger.GetComponent<BoxCollider>();
+        const float middle = gate.position.x + trigger.LocalPosition().x + box->Center().x;
+        return Span{middle - box->Size().x / 2, middle + box->Size().x / 2};
+    };
+    int pairs = 0;
+    for (const std::string& path : AssetStore::Current().AllPaths()) {
+        if (!path.starts_with("levels/level_")) continue;
+        const Ref<Core::Level> level = AssetStore::Current().Load<Core::Level>(path);
+        std::vector<std::shared_ptr<Core::BaseComponent>> decoded;
+        std::map<std::pair<int, float>, std::vector<Span>> gatesAt;
+        for (const Core::LevelComponentData& each : level->Components().Values()) {
+            decoded.push_back(each.GetObject());
+            if (const auto gate = Ref<Core::BaseComponent>(decoded.back()).As<Shooter::GateComponentData>())
+                gatesAt[{gate->roadElementData.pieceIndex, gate->roadElementData.percentage}].push_back(reach(*gate));
+        }
+        for (const auto& [at, gates] : gatesAt) {
+            if (gates.size() < 2) continue;
+            ++pairs;
+            // Centimetre steps, each half-way, so that no runner stands exactly where two triggers' reaches meet.
+            std::optional<float> missed;
+            for (int step = 0; !missed && step < static_cast<int>(sideLimit * 200); ++step) {
+                const float side = -sideLimit + (static_cast<float>(step) + 0.5f) * 0.01f;
+                const auto taken = std::ranges::count_if(
+                    gates, [&](Span gate) { return side + radius > gate.low && side - radius < gate.high; });
+                if (taken != 1) missed = side;
+            }
+            EXPECT_FALSE(missed) << path << ": the gates on piece " << at.first << " at " << at.second
+                                 << " give a runner at " << missed.value_or(0) << " none or both";
+        }
+    }
+    EXPECT_GT(pairs, 20);
 }
 
 // The longest level and balance the game must hold, at the shapes of phone and window it must hold them in.
