@@ -132,7 +132,7 @@ def walls_piece(walls, rung):
         "collectablePrefab": "money/coin_drop",
         "sequencePrefab": "end_sequence/wall",
         "highScoreFlagPrefab": "end_sequence/flag",
-        "highScoreFlagOffset": [3.4, 0, 1.5],
+        "highScoreFlagOffset": [3.3, 0, 1.5],
         "startOffset": [0, 0, 2],
         "lines": [
 {lines}
