@@ -1,4 +1,5 @@
 #include "engine/assets/scene_load.h"
+#include "engine/scene/kept_component.h"
 #include "support/test_world.h"
 
 namespace Korvel {
@@ -107,6 +108,20 @@ TEST_F(SceneTest, CoroutinesStartAtOncePauseWithTheGameAndEndWhenHidden) {
     RunFor(1);
     EXPECT_EQ(probe->count, 3);
     EXPECT_FALSE(counting.IsRunning());
+}
+
+TEST_F(SceneTest, AKeptComponentIsLookedUpAgainWhenItsObjectsComponentsChange) {
+    const auto first = Spawn(R"({"name": "first"})");
+    const auto second = Spawn(R"({"name": "second", "Probe": {}})");
+    KeptComponent<Probe> kept;
+
+    EXPECT_FALSE(kept.Of(*first));
+    const Probe& added = first->AddComponent<Probe>();
+    EXPECT_EQ(kept.Of(*first).Get(), &added);
+    const Probe& spare = second->AddComponent<Probe>();
+    EXPECT_EQ(kept.Of(*second), second->GetComponent<Probe>());
+    DestroyImmediately(second->GetComponent<Probe>());
+    EXPECT_EQ(kept.Of(*second).Get(), &spare);
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheChosenPose) {

@@ -15,10 +15,14 @@ void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
 const std::vector<LayoutGroup::Item>& LayoutGroup::Items() {
     std::vector<Item>& items = _items;
     items.clear();
-    for (const Ref<Transform>& child : GetTransform().Children()) {
-        const auto rect = child->GetComponent<RectTransform>();
-        const auto options = child->GetComponent<LayoutItem>();
-        if (!rect || !child->GetSceneObject().IsActiveSelf() || (options && options->ignore)) continue;
+    const Transform& transform = GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        const SceneObject& child = transform.GetChild(i).GetSceneObject();
+        if (static_cast<std::size_t>(i) >= _children.size()) _children.resize(static_cast<std::size_t>(i) + 1);
+        Child& kept = _children[static_cast<std::size_t>(i)];
+        const Ref<RectTransform> rect = kept.rect.Of(child);
+        const Ref<LayoutItem> options = kept.options.Of(child);
+        if (!rect || !child.IsActiveSelf() || (options && options->ignore)) continue;
 
         // A child that followed the group's size would feed back into the size of a group that fits its children.
         const Vector2 size = rect->Size();

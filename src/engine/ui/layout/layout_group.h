@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/kept_component.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/layout/insets.h"
 #include "engine/ui/layout/layout.h"
@@ -45,7 +46,14 @@ protected:
     Rect Align(Vector2 size, const Rect& area) const;
 
 private:
+    /// What a child carries, kept while its components stay the same.
+    struct Child {
+        KeptComponent<RectTransform> rect;
+        KeptComponent<LayoutItem> options;
+    };
+
     std::vector<Item> _items;
+    std::vector<Child> _children;  ///< By the children's places.
 };
 
 /// Puts children one after another, each at its own size.
