@@ -9,6 +9,8 @@ class AnimationClip;
 class ClipPlayer;
 
 /// A reusable item that plays a start clip, then a loop clip until it is stopped, then an end clip. Each is optional.
+/// Hiding its object cuts the run short; shown again, it stands where its run ends (the end of its end clip, or of its
+/// start clip when it has no loop), not in the pose it was hidden in.
 class AnimationReusable final : public AReusableItem {
 public:
     static void Describe(Fields<AnimationReusable>& fields);
@@ -31,11 +33,16 @@ public:
 
 protected:
     void OnPlay() override;
+    void OnEnable() override;
 
 private:
     void OnStartClipFinished(const Value& data, bool completed);
+    bool WasCutShort() const;
+    /// The clip whose last pose a run ends in; none for a loop that is never stopped.
+    Ref<AnimationClip> FinalClip() const;
 
     ActionManager::Action _current;
+    Ref<AnimationClip> _lastClip;  ///< The clip last started, to tell whether its run reached its end.
 };
 
 }  // namespace Korvel

@@ -39,6 +39,35 @@ TEST_F(AnimationReusableTest, StartsLoopsAndEnds) {
     EXPECT_FALSE(item->IsActive());
 }
 
+TEST_F(AnimationReusableTest, ARunCutShortByHidingShowsItsEndWhenShownAgain) {
+    const Ref<AnimationReusable> once = Spawn<AnimationReusable>(R"({"ClipPlayer": {}, "AnimationReusable": {
+        "animation": ".", "startClip": {"tracks": {"position.x": ["linear", [0, 0], [1, 4]]}}}})");
+    const auto hideAndShow = [&](AnimationReusable& reusable) {
+        reusable.GetSceneObject().SetActive(false);
+        Step();
+        reusable.GetSceneObject().SetActive(true);
+        Step();
+    };
+    const auto xOf = [](const AnimationReusable& reusable) { return reusable.GetTransform().LocalPosition().x; };
+
+    for (AnimationReusable* reusable : {item.Get(), once.Get()}) {
+        reusable->Play();
+        RunFor(0.5f);
+    }
+    hideAndShow(*item);
+    hideAndShow(*once);
+    EXPECT_EQ(X(), 20) << "in its end clip's last pose";
+    EXPECT_EQ(xOf(*once), 4) << "in its start clip's last pose";
+    EXPECT_FALSE(once->IsActive());
+
+    once->Play();
+    RunFor(0.25f);
+    once->StopImmediately();
+    const float stoppedAt = xOf(*once);
+    hideAndShow(*once);
+    EXPECT_EQ(xOf(*once), stoppedAt) << "a run stopped at once stays where it was stopped";
+}
+
 TEST_F(AnimationReusableTest, FollowsASchedulerAndLoopsOnlyAfterACompleteStart) {
     item->actionManager = actions;
     item->Play();
