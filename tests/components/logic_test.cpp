@@ -117,5 +117,24 @@ TEST_F(LogicTest, ThePointerIsProjectedOnThePlaneWhileHeldIfThereIsACamera) {
     EXPECT_LT(Vector3::Distance(probe.signals[1].value.As<Vector3>(), {1, 2, 5}), 1e-4f);
 }
 
+TEST_F(LogicTest, TapsThatComeAndGoBetweenTwoStepsAreStillPressedAndReleased) {
+    Probe& probe =
+        PlayWithProbe(R"("m": {"type": "MouseInputComponent", "connections": ["1 -> probe.1", "2 -> probe.2"]})");
+    const Vector2 at{270, 480};
+    Input::Press(Input::MouseId, at);
+    Input::Release(Input::MouseId, at);
+    StepPhysics();
+    EXPECT_THAT(probe.Inputs(), ElementsAre(1, 2)) << "a quick tap";
+
+    Input::Press(Input::MouseId, at);
+    StepPhysics();
+    Input::Release(Input::MouseId, at);
+    Input::Press(Input::MouseId, at);
+    StepPhysics();
+    Input::Release(Input::MouseId, at);
+    StepPhysics();
+    EXPECT_THAT(probe.Inputs(), ElementsAre(1, 2, 1, 2, 1, 2)) << "a second touch begun as the first ended";
+}
+
 }  // namespace
 }  // namespace Korvel::Core::Components

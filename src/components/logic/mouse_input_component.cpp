@@ -14,13 +14,22 @@ void MouseInputData::Describe(Fields<MouseInputData>& fields) {
 }
 
 void MouseInputData::Start(const InitArgs& args) {
+    _presses = Input::PointerPressCount();
     args.player->FixedRoutineManager().DoRoutine(Bind(this, &MouseInputData::Poll));
 }
 
 void MouseInputData::Poll() {
     const bool held = Input::IsPointerHeld();
-    if (held || updateOnHover) ReportPoint();
-    if (std::exchange(_pressed, held) != held) Fire(held ? Pressed : Released);
+    const int presses = Input::PointerPressCount();
+    const bool pressedBetween = presses != _presses;
+    _presses = presses;
+    if (held || updateOnHover || pressedBetween) ReportPoint();
+
+    const bool sameTouch = _pressed && !pressedBetween;
+    if (_pressed && pressedBetween) Fire(Released);
+    if (!sameTouch && (held || pressedBetween)) Fire(Pressed);
+    if ((sameTouch || pressedBetween) && !held) Fire(Released);
+    _pressed = held;
 }
 
 void MouseInputData::ReportPoint() {

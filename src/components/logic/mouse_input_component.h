@@ -4,7 +4,8 @@
 
 namespace Korvel::Core::Components {
 
-/// Turns the pointer into signals, once a physics step.
+/// Turns the pointer into signals, once a physics step. A tap that comes and goes between two steps is still reported,
+/// as a press and then a release.
 class MouseInputData final : public WiredComponent {
 public:
     enum Output { PointOnPlane = 0, Pressed = 1, Released = 2 };
@@ -22,6 +23,7 @@ private:
     void ReportPoint();
 
     bool _pressed = false;
+    int _presses = 0;  ///< The pointer's press count at the last look.
 };
 using MouseInputComponent = ComponentDefinitionOf<MouseInputData>;
 

@@ -55,6 +55,10 @@ bool Input::WasPointerReleased() {
     return World::Get<Input>()._primaryReleased;
 }
 
+int Input::PointerPressCount() {
+    return World::Get<Input>()._primaryPresses;
+}
+
 bool Input::IsKeyHeld(Key key) {
     return World::Get<Input>()._keys.test(static_cast<std::size_t>(key));
 }
@@ -95,6 +99,7 @@ void Input::FollowPrimary(const PointerAction& action) {
     if (action.kind == Kind::Move) return;
     _primaryHeld = action.kind == Kind::Press;
     (_primaryHeld ? _primaryPressed : _primaryReleased) = true;
+    if (_primaryHeld) ++_primaryPresses;
 }
 
 void Input::Apply(CancelAll) {

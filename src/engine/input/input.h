@@ -65,6 +65,9 @@ public:
     static bool IsPointerHeld();
     static bool WasPointerPressed();   ///< In this frame.
     static bool WasPointerReleased();  ///< In this frame.
+    /// How many times the primary pointer has gone down, so that something that looks less often than once a frame
+    /// still sees a tap that came and went between two of its looks.
+    static int PointerPressCount();
     static bool IsKeyHeld(Key key);
 
     Input();
@@ -104,6 +107,7 @@ private:
     bool _primaryHeld = false;
     bool _primaryPressed = false;
     bool _primaryReleased = false;
+    int _primaryPresses = 0;
 };
 
 }  // namespace Korvel
