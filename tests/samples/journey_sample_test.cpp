@@ -91,6 +91,7 @@ TEST_F(JourneySample, TheCarFallsIntoTheGapUnlessTheTapComesWhileTheHintIsUp) {
     Flow().CurrentPlayer()->FinishGame(true, 0);  // The first level is won, to open the second.
     ASSERT_TRUE(RunUntil([this] { return IsOnTop<GameOverMenu>() && Flow().IsTopAndReady(Flow().TopMenu()); }));
     Press("Next");
+    const float wonScore = Progress().TotalScore();  // What the first level took before it was won.
 
     // A lost level is played again, so the cases follow each other on the second level.
     enum class Tap { None, Early, Late };
@@ -116,7 +117,7 @@ TEST_F(JourneySample, TheCarFallsIntoTheGapUnlessTheTapComesWhileTheHintIsUp) {
         Settle();
         EXPECT_TRUE(IsOnTop<GameHud>());
     }
-    EXPECT_EQ(Progress().TotalScore(), 0) << "A lost level pays nothing.";
+    EXPECT_EQ(Progress().TotalScore(), wonScore) << "A lost level pays nothing.";
 }
 
 }  // namespace
