@@ -130,7 +130,7 @@ def walls_piece(walls, rung):
       "sequenceData": {{
         "type": "EndSequenceData",
         "collectablePrefab": "money/coin_drop",
-        "sequencePrefab": "end_sequence/wall",
+        "sequencePrefab": "{WALL}",
         "highScoreFlagPrefab": "end_sequence/flag",
         "highScoreFlagOffset": [3.3, 0, 1.5],
         "startOffset": [0, 0, 2],
