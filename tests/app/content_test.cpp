@@ -468,7 +468,8 @@ TEST_F(ShippedContent, TheFactorysResultCardLeavesTheRunnerClear) {
 
         auto& tally = *Instantiate(AssetStore::Current().Load<Shooter::FactoryTally>("factory/tally"));
         tally.Begin(*player, 4);
-        tally.Add(1234);
+        AssetStore::Current().AddText("test/coin", R"({"Money": {"money": 1234}})");
+        tally.Add(Instantiate(AssetStore::Current().Load<Farlisk::Money>("test/coin")));
         game.ActivateDefaultCam();
         tally.Finish();
         const UI::CanvasGroup& fading = *tally.GetTransform().Find("Card")->GetComponent<UI::CanvasGroup>();

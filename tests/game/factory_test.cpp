@@ -200,13 +200,15 @@ TEST_F(FactoryTest, ARunSendsABatteryThroughTheGateAndTheFactoryPaysForThePowerI
     EXPECT_TRUE(Player().GetGun().isActive);
     EXPECT_FALSE(Player().holdBatteryAnchor->Find("Cell2"));
 
-    // The coin lies ahead on the road, where the runner picks it up.
+    // The coin lies ahead on the road, where the runner picks it up; the tally counts it only then.
     EXPECT_THAT(thrown[0]->GetTransform().Position(), IsWithin(Vector3(0, 0.3f, 34), 0.5f));
+    EXPECT_EQ(TallyText("Title"), "Lv. 2 battery made");
+    EXPECT_EQ(TallyText("Amount"), "+0");
     ASSERT_TRUE(RunUntil([&] { return thrown[0]->IsCollected(); }, 3));
     EXPECT_FLOAT_EQ(Earned(), 2);
 
-    // The tally names the battery and what it made, then goes away.
-    EXPECT_EQ(TallyText("Title"), "Lv. 2 battery made");
+    // The tally names the battery and what reached the balance, then goes away.
+    RunFor(0.05f);
     EXPECT_EQ(TallyText("Amount"), "+2");
     EXPECT_FALSE(Factory().Tally()->GetTransform().Find("Reason")->GetSceneObject().IsActiveSelf());
     RunFor(2);

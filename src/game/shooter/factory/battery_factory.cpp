@@ -184,7 +184,7 @@ void BatteryFactory::ThrowMoney(const Ref<Farlisk::Money>& moneyTemplate) {
     money->GetTransform().SetLocalScale(Vector3::One() * ThrownScale);
     money->Start(_initData);
     money->Init(*_player, false);
-    if (_tally) _tally->Add(money->money);
+    if (_tally) _tally->Add(money);
 
     const Vector2 spread = Random::InsideUnitCircle();
     const float dx = spread.x * radius;

@@ -5,6 +5,7 @@
 #include "engine/animator/animator.h"
 #include "engine/core/text_format.h"
 #include "engine/ui/text/text.h"
+#include "game/shooter/money/money.h"
 #include "level/player/level_player.h"
 
 namespace Korvel::Shooter {
@@ -41,19 +42,40 @@ void FactoryTally::Describe(Fields<FactoryTally>& fields) {
 void FactoryTally::Begin(Core::LevelPlayer& levelPlayer, int level) {
     _player = levelPlayer;
     _level = level;
+    _uncollected.clear();
+    _thrown = 0;
     _made = 0;
     _tooWeakFor = 0;
     _finished = false;
     GetSceneObject().SetActive(true);
-    SetShown(_counter, true);
+    // The counter comes with the first coin collected: a "+0" for the whole visit would read as nothing made.
+    SetShown(_counter, false);
     SetShown(_card, false);
     ShowAmount();
 }
 
-void FactoryTally::Add(float money) {
-    _made += money;
+void FactoryTally::Add(const Ref<Farlisk::Money>& coin) {
+    ++_thrown;
+    _uncollected.push_back(coin);
+}
+
+void FactoryTally::OnFrame() {
+    if (!_uncollected.empty()) CountCollected();
+}
+
+void FactoryTally::CountCollected() {
+    const float before = _made;
+    std::erase_if(_uncollected, [this](const Ref<Farlisk::Money>& coin) {
+        if (!coin) return true;  // Gone without being collected.
+        if (!coin->IsCollected()) return false;
+        _made += coin->Worth();
+        return true;
+    });
+    if (_made == before) return;
     ShowAmount();
-    if (_animator && !_finished) _animator->Play(countAnim, 0);
+    if (_finished) return;
+    SetShown(_counter, true);
+    if (_animator) _animator->Play(countAnim, 0);
 }
 
 void FactoryTally::NoteTooWeak(int requirement) {
@@ -78,7 +100,7 @@ void FactoryTally::Finish() {
 }
 
 FactoryTally::Reason FactoryTally::Outcome() const {
-    if (_made > 0) return Reason::None;
+    if (_thrown > 0) return Reason::None;
     return _tooWeakFor > 0 ? Reason::TooWeak : Reason::NoCable;
 }
 

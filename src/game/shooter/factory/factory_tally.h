@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/animator/state_id.h"
-#include "engine/scene/component.h"
+#include "engine/scene/behaviour.h"
 
 namespace Korvel {
 class Animator;
@@ -17,11 +18,16 @@ namespace Korvel::Core {
 class LevelPlayer;
 }
 
+namespace Korvel::Farlisk {
+class Money;
+}
+
 namespace Korvel::Shooter {
 
-/// What one visit to the factory made. While the runner is inside it counts the money thrown out; as he leaves it
-/// names the battery and the sum, or says why the battery made nothing, and then goes away by itself.
-class FactoryTally final : public Component {
+/// What one visit to the factory made. It counts the money thrown out as the runner collects it, so that the sum is
+/// what reached his balance, in a counter that shows from the first coin; as he leaves it names the battery and the
+/// sum, or says why the battery made nothing, and goes away by itself, counting the coins he picks up until then.
+class FactoryTally final : public Behaviour {
 public:
     /// Why a visit made nothing, from the most telling.
     enum class Reason { None, TooWeak, NoCable };
@@ -30,12 +36,14 @@ public:
 
     /// Starts the count for a battery of `level`.
     void Begin(Core::LevelPlayer& levelPlayer, int level);
-    void Add(float money);
+    /// Watches a coin thrown out, which adds to the sum once it is collected.
+    void Add(const Ref<Farlisk::Money>& coin);
     /// The laser lay in a cable that needs `requirement`, above the battery's level.
     void NoteTooWeak(int requirement);
     /// Shows the result, and hides it after `showSeconds`.
     void Finish();
 
+    /// What the collected coins credited.
     float Made() const { return _made; }
     Reason Outcome() const;
     /// The texts of the result, as they are shown.
@@ -48,7 +56,11 @@ public:
     std::string tooWeakReason = "Lv. {0} is too weak for LV{1}";
     std::string noCableReason = "Steer the battery onto a cable";
 
+protected:
+    void OnFrame() override;
+
 private:
+    void CountCollected();
     void ShowAmount() const;
     void Hide(bool completed);
 
@@ -65,6 +77,8 @@ private:
 
     Ref<Core::LevelPlayer> _player;
     int _level = 0;
+    std::vector<Ref<Farlisk::Money>> _uncollected;
+    int _thrown = 0;
     float _made = 0;
     int _tooWeakFor = 0;  ///< The requirement of the cable that refused the battery; 0 while none did.
     bool _finished = false;

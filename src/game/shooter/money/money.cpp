@@ -76,7 +76,7 @@ void Money::Collect() {
     if (_isCollected) return;
     _isCollected = true;
     if (const auto gameComponent = GameComp()) {
-        gameComponent->UpdateMoney(0, GetTransform().Position(), IncrementMultiplier * money, /*useMoney=*/true);
+        gameComponent->UpdateMoney(0, GetTransform().Position(), Worth(), /*useMoney=*/true);
     }
     PlayOutside(_collectReusables);
     if (isTreasure) {

@@ -40,6 +40,8 @@ public:
 
     /// Credits the pickup and hides it; once only.
     void Collect();
+    /// What collecting it credits.
+    float Worth() const { return IncrementMultiplier * money; }
     void LevelEndFall();
     /// Ends the level-end drift.
     void Stop() { _isStopped = true; }
