@@ -28,6 +28,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::CloseMenuButton>("CloseMenuButton")
         .Add<Samples::EnergyPlay>("EnergyPlay")
         .Add<Samples::BoxButton>("BoxButton")
+        .Add<Samples::BoxGoOnPrompt>("BoxGoOnPrompt")
         .Add<Samples::TeamBattle>("TeamBattle")
         .Add<Samples::PlatformerPilot>("PlatformerPilot")
         .Add<Samples::Patrol>("Patrol")

@@ -100,16 +100,28 @@ TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNone) {
     EXPECT_FALSE(Scene::FindObject("EnergyPanel"));
 }
 
-TEST_F(EconomySample, OpensTheBoxesAndCreditsThemAtTheEnd) {
+TEST_F(EconomySample, OpensTheBoxPrizeByPrizeAndAsksToGoOnOnlyOnceAllAreOut) {
     Start();
     Press("Boxes");
     const auto boxes = Flow().TopMenu().As<HyperCasualSetup::BoxOpening::BoxOpeningMenu>();
     ASSERT_TRUE(boxes);
     EXPECT_LT(Testing::PixelOf("Box").y, Testing::PixelOf("Cards").y - 100) << "The cards come up out of the box.";
-    for (int tap = 0; tap < 12 && Scene::FindObject("Skip"); ++tap) {
-        Tap(Scene::FindObject("Box") ? "Box" : "Cards");  // On the box, or where its cards show.
+    const auto promptIsUp = [] { return bool(Scene::FindObject("GoOn")); };
+
+    Tap("Box");
+    for (int prize = 1; prize <= 3; ++prize) {
+        SCOPED_TRACE(prize);
         RunFor(0.4f);
+        ASSERT_EQ(boxes->Visuals().size(), 1u) << "Each tap brings out the next prize alone.";
+        EXPECT_FALSE(promptIsUp()) << "\"Tap to go on\" shows while prizes are still to come.";
+        Tap("Cards");
     }
+    RunFor(0.4f);
+    EXPECT_EQ(boxes->Visuals().size(), 3u) << "The box's prizes lie out together.";
+    EXPECT_TRUE(promptIsUp());
+    EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 0) << "Nothing is credited before the show ends.";
+
+    Tap("GoOn");
     Settle();
     EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
     EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 9);
