@@ -8,6 +8,7 @@
 #include "frame/screens/pause_menu.h"
 #include "frame/selection/level_select_menu.h"
 #include "level/model/level.h"
+#include "samples/lost_level.h"
 #include "samples/register_types.h"
 #include "support/sample_game_test.h"
 
@@ -84,7 +85,7 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
     ASSERT_TRUE(RunUntil([] { return bool(Scene::FindObject("car_blue")); }, 1)) << "The blue car rides the level.";
 }
 
-TEST_F(JourneySample, TheCarFallsIntoTheGapUnlessTheTapComesWhileTheHintIsUp) {
+TEST_F(JourneySample, AFallShowsTheLossUnlessTheTapComesWhileTheHintIsUp) {
     Open("samples/journey");
     Settle();
     Press("Play");
@@ -93,7 +94,7 @@ TEST_F(JourneySample, TheCarFallsIntoTheGapUnlessTheTapComesWhileTheHintIsUp) {
     Press("Next");
     const float wonScore = Progress().TotalScore();  // What the first level took before it was won.
 
-    // A lost level is played again, so the cases follow each other on the second level.
+    // Playing a lost level again plays the same level, so the cases follow each other on the second level.
     enum class Tap { None, Early, Late };
     for (const auto& [tap, name] : {std::pair{Tap::None, "none"}, {Tap::Early, "early"}, {Tap::Late, "late"}}) {
         SCOPED_TRACE(name);
@@ -108,10 +109,19 @@ TEST_F(JourneySample, TheCarFallsIntoTheGapUnlessTheTapComesWhileTheHintIsUp) {
             if (tap == Tap::Late) TapTheWorld();
         }
         bool hintShowed = false;
-        ASSERT_TRUE(RunUntil([&] { return (hintShowed |= HintIsUp(), level->IsFinished()); }, 3))
-            << "Missing the jump never loses.";
+        ASSERT_TRUE(RunUntil([&] { return (hintShowed |= HintIsUp(), IsOnTop<LostLevelMenu>()); }, 3))
+            << "Missing the jump shows no loss.";
         EXPECT_FALSE(hintShowed) << "The hint shows while a tap can no longer jump.";
         EXPECT_FALSE(level->SaveData()->completed);
+        Settle();
+
+        if (tap == Tap::Late) {
+            Press("LostMenu");
+            EXPECT_TRUE(IsOnTop<MainMenu>());
+            EXPECT_FALSE(Flow().CurrentPlayer()) << "The lost level is left.";
+            break;
+        }
+        Press("TryAgain");
         ASSERT_TRUE(RunUntil([this, &level] { return Flow().CurrentPlayer() && Flow().CurrentPlayer() != level; }, 5))
             << "The lost level isn't played again.";
         Settle();
