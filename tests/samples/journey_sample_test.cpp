@@ -40,6 +40,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return !HintIsUp(); }, 0.2f)) << "The hint is up at the start.";
         ASSERT_TRUE(RunUntil(&HintIsUp, 3)) << "\"TAP TO JUMP!\" never showed.";
     }
+    /// What a player new to the game takes to read the hint and tap, with room to spare.
+    static constexpr float ReactionTime = 1.2f;
 };
 
 TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem) {
@@ -61,6 +63,8 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
     Press("Next");
     EXPECT_EQ(Shown("Level"), "LEVEL 2");
     RideUpToTheHint();
+    RunFor(ReactionTime);
+    ASSERT_TRUE(HintIsUp()) << "The hint is gone before a new player can react to it.";
     TapTheWorld();
     EXPECT_FALSE(HintIsUp()) << "The jump is used.";
     DriveToTheFlag();
@@ -102,12 +106,11 @@ TEST_F(JourneySample, AFallShowsTheLossUnlessTheTapComesWhileTheHintIsUp) {
         ASSERT_EQ(level->level->Name(), "level2");
         if (tap == Tap::Early) {
             RunFor(0.3f);
-            TapTheWorld();
-        } else {
-            RideUpToTheHint();
-            ASSERT_TRUE(RunUntil([] { return !HintIsUp(); }, 2)) << "The hint stays up after the chance is gone.";
-            if (tap == Tap::Late) TapTheWorld();
+            TapTheWorld();  // Too soon: it mustn't cost the jump that the hint then offers.
         }
+        RideUpToTheHint();
+        ASSERT_TRUE(RunUntil([] { return !HintIsUp(); }, 2)) << "The hint stays up after the chance is gone.";
+        if (tap == Tap::Late) TapTheWorld();
         bool hintShowed = false;
         ASSERT_TRUE(RunUntil([&] { return (hintShowed |= HintIsUp(), IsOnTop<LostLevelMenu>()); }, 3))
             << "Missing the jump shows no loss.";
