@@ -1,6 +1,5 @@
 #include "samples/lost_level.h"
 
-#include "engine/core/log.h"
 #include "engine/ui/widgets/button.h"
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
@@ -38,13 +37,17 @@ Value LoseLevelData::HandleInput(ILogicComponent* /*sender*/, int /*index*/, con
     HyperCasualSetup::BaseLevelPlayer& level = HyperCasualSetup::BaseLevelPlayer::Of(*this);
     const Ref<HyperCasualSetup::FlowController> flow = level.Context() ? level.Context()->GetMenuManager() : nullptr;
     if (!flow || level.IsFinished() || std::exchange(_shown, true)) return {};
-    if (extraMenuIndex < 0 || extraMenuIndex >= std::ssize(flow->extraMenus)) {
-        Log::Warning("There is no lost-level menu at index {} of the flow's extra menus.", extraMenuIndex);
+    const bool inRange = extraMenuIndex >= 0 && extraMenuIndex < std::ssize(flow->extraMenus);
+    const Ref<LostLevelMenu> menu =
+        inRange ? flow->extraMenus[extraMenuIndex].InstanceSafe().As<LostLevelMenu>() : nullptr;
+    if (!menu) {
+        // A game without the screen plays the level again, as it does for any lost level.
+        constexpr float MenuDelay = 0.5f;
+        level.FinishGame(false, MenuDelay);
         return {};
     }
-    flow->NotifyWhenAvailable(Bind(&level, [flow, menuIndex = extraMenuIndex, level = Ref(level)] {
+    flow->NotifyWhenAvailable(Bind(&level, [flow, menu, level = Ref(level)] {
         if (flow->CurrentPlayer() != level) return;
-        const Ref<UI::BaseMenu> menu = flow->extraMenus[menuIndex].InstanceSafe();
         flow->EnsureRegistration(menu);
         flow->PushMenu(menu);
     }));

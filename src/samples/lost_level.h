@@ -22,8 +22,8 @@ private:
     void GoToMenu();
 };
 
-/// Loses the level on any input by showing the flow's extra menu `extraMenuIndex`, a `LostLevelMenu`. Only the first
-/// signal counts.
+/// Loses the level on any input: shows the flow's extra menu `extraMenuIndex` when that is a `LostLevelMenu`, and
+/// otherwise ends the level as lost at once. Only the first signal counts.
 class LoseLevelData final : public Core::WiredComponent {
 public:
     static void Describe(Fields<LoseLevelData>& fields);

@@ -144,5 +144,17 @@ TEST_F(EconomySample, PlaysTheOpenChallengeFromItsListAndTakesItsStars) {
     EXPECT_EQ(Flow().CurrentPlayer()->Score(), 7) << "Every coin is taken too, and no star pays.";
 }
 
+TEST_F(EconomySample, AFallOnTheSharedTrackLosesTheLevelWithoutAnyOtherScreen) {
+    Start();
+    Press("Challenges");
+    Press("FreePlay");
+    ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+    const Ref<HyperCasualSetup::BaseLevelPlayer> level = Flow().CurrentPlayer();
+    const Ref<UI::BaseMenu> hud = Flow().TopMenu();
+    ASSERT_TRUE(RunUntil([&] { return level->IsFinished(); }, 8)) << "The car that never jumped didn't lose.";
+    EXPECT_FALSE(level->SaveData()->completed);
+    EXPECT_EQ(Flow().TopMenu(), hud) << "The fall opened a screen of the game's own.";
+}
+
 }  // namespace
 }  // namespace Korvel::Samples
