@@ -119,7 +119,7 @@ void BoxButton::Open() {
     if (extraMenuIndex < 0 || extraMenuIndex >= std::ssize(flow.extraMenus)) return;
     const auto boxes = flow.extraMenus[extraMenuIndex].GetTypedSafe<HyperCasualSetup::BoxOpening::BoxOpeningMenu>();
     if (boxes) {
-        boxes->OpenMenu(flow, contents, nullptr, HyperCasualSetup::BoxOpening::BoxOpeningMenu::Mode::SlowSingleSummary,
+        boxes->OpenMenu(flow, contents, nullptr, HyperCasualSetup::BoxOpening::BoxOpeningMenu::Mode::Slow,
                         Bind(this, &BoxButton::Credit));
     }
 }
@@ -136,6 +136,18 @@ void BoxButton::Credit() {
         }
     }
     context.RequestSave();
+}
+
+void BoxGoOnPrompt::Describe(Fields<BoxGoOnPrompt>& fields) {
+    fields.Add("menu", &BoxGoOnPrompt::menu).Add("prompt", &BoxGoOnPrompt::prompt);
+}
+
+void BoxGoOnPrompt::OnFrame() {
+    if (!menu || !prompt) return;
+    using State = HyperCasualSetup::BoxOpening::BoxOpeningMenu::ItemState;
+    const State state = menu->CurrentItemState();
+    const bool allShown = state == State::ShowingAllBoxItems || state == State::ShowingAllSummary;
+    if (prompt->GetSceneObject().IsActiveSelf() != allShown) prompt->GetSceneObject().SetActive(allShown);
 }
 
 }  // namespace Korvel::Samples

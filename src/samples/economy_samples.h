@@ -84,7 +84,7 @@ private:
 };
 
 /// Opens the box opening menu, one of the flow's extra menus, with fixed boxes, and credits what they held once the
-/// show is over.
+/// show is over. Each box brings out its rewards one by one, then lays them all out together.
 class BoxButton final : public Behaviour {
 public:
     using Content = HyperCasualSetup::BoxOpening::BoxOpeningMenu::Content;
@@ -101,6 +101,18 @@ protected:
 private:
     void Open();
     void Credit();
+};
+
+/// Shows `prompt` only while the box opening menu has laid out everything of a box and waits for a tap to go on.
+class BoxGoOnPrompt final : public Behaviour {
+public:
+    static void Describe(Fields<BoxGoOnPrompt>& fields);
+
+    Ref<HyperCasualSetup::BoxOpening::BoxOpeningMenu> menu;
+    Ref<Transform> prompt;
+
+protected:
+    void OnFrame() override;
 };
 
 }  // namespace Korvel::Samples

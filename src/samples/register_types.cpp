@@ -11,6 +11,7 @@
 #include "samples/idle_kit.h"
 #include "samples/live_counts.h"
 #include "samples/log_tail.h"
+#include "samples/lost_level.h"
 #include "samples/platformer_pilot.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
@@ -28,6 +29,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::CloseMenuButton>("CloseMenuButton")
         .Add<Samples::EnergyPlay>("EnergyPlay")
         .Add<Samples::BoxButton>("BoxButton")
+        .Add<Samples::BoxGoOnPrompt>("BoxGoOnPrompt")
         .Add<Samples::TeamBattle>("TeamBattle")
         .Add<Samples::PlatformerPilot>("PlatformerPilot")
         .Add<Samples::Patrol>("Patrol")
@@ -40,6 +42,8 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::LogTail>("LogTail")
         .Add<Samples::HarnessBench>("HarnessBench")
         .Add<Samples::LiveCounts>("LiveCounts")
+        .Add<Samples::LostLevelMenu>("LostLevelMenu")
+        .Add<Samples::LoseLevelComponent>("LoseLevelComponent")
         .Add<Samples::WidgetBoard>("WidgetBoard");
 }
 

@@ -100,16 +100,28 @@ TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNone) {
     EXPECT_FALSE(Scene::FindObject("EnergyPanel"));
 }
 
-TEST_F(EconomySample, OpensTheBoxesAndCreditsThemAtTheEnd) {
+TEST_F(EconomySample, OpensTheBoxPrizeByPrizeAndAsksToGoOnOnlyOnceAllAreOut) {
     Start();
     Press("Boxes");
     const auto boxes = Flow().TopMenu().As<HyperCasualSetup::BoxOpening::BoxOpeningMenu>();
     ASSERT_TRUE(boxes);
     EXPECT_LT(Testing::PixelOf("Box").y, Testing::PixelOf("Cards").y - 100) << "The cards come up out of the box.";
-    for (int tap = 0; tap < 12 && Scene::FindObject("Skip"); ++tap) {
-        Tap(Scene::FindObject("Box") ? "Box" : "Cards");  // On the box, or where its cards show.
+    const auto promptIsUp = [] { return bool(Scene::FindObject("GoOn")); };
+
+    Tap("Box");
+    for (int prize = 1; prize <= 3; ++prize) {
+        SCOPED_TRACE(prize);
         RunFor(0.4f);
+        ASSERT_EQ(boxes->Visuals().size(), 1u) << "Each tap brings out the next prize alone.";
+        EXPECT_FALSE(promptIsUp()) << "\"Tap to go on\" shows while prizes are still to come.";
+        Tap("Cards");
     }
+    RunFor(0.4f);
+    EXPECT_EQ(boxes->Visuals().size(), 3u) << "The box's prizes lie out together.";
+    EXPECT_TRUE(promptIsUp());
+    EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 0) << "Nothing is credited before the show ends.";
+
+    Tap("GoOn");
     Settle();
     EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
     EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 9);
@@ -130,6 +142,18 @@ TEST_F(EconomySample, PlaysTheOpenChallengeFromItsListAndTakesItsStars) {
         << "The car didn't reach the flag.";
     EXPECT_EQ(Flow().CurrentPlayer()->LevelChallenge(), 3) << "Every star of the way is taken.";
     EXPECT_EQ(Flow().CurrentPlayer()->Score(), 7) << "Every coin is taken too, and no star pays.";
+}
+
+TEST_F(EconomySample, AFallOnTheSharedTrackLosesTheLevelWithoutAnyOtherScreen) {
+    Start();
+    Press("Challenges");
+    Press("FreePlay");
+    ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+    const Ref<HyperCasualSetup::BaseLevelPlayer> level = Flow().CurrentPlayer();
+    const Ref<UI::BaseMenu> hud = Flow().TopMenu();
+    ASSERT_TRUE(RunUntil([&] { return level->IsFinished(); }, 8)) << "The car that never jumped didn't lose.";
+    EXPECT_FALSE(level->SaveData()->completed);
+    EXPECT_EQ(Flow().TopMenu(), hud) << "The fall opened a screen of the game's own.";
 }
 
 }  // namespace

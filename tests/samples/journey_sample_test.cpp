@@ -8,6 +8,7 @@
 #include "frame/screens/pause_menu.h"
 #include "frame/selection/level_select_menu.h"
 #include "level/model/level.h"
+#include "samples/lost_level.h"
 #include "samples/register_types.h"
 #include "support/sample_game_test.h"
 
@@ -39,6 +40,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return !HintIsUp(); }, 0.2f)) << "The hint is up at the start.";
         ASSERT_TRUE(RunUntil(&HintIsUp, 3)) << "\"TAP TO JUMP!\" never showed.";
     }
+    /// What a player new to the game takes to read the hint and tap, with room to spare.
+    static constexpr float ReactionTime = 1.2f;
 };
 
 TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem) {
@@ -60,6 +63,8 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
     Press("Next");
     EXPECT_EQ(Shown("Level"), "LEVEL 2");
     RideUpToTheHint();
+    RunFor(ReactionTime);
+    ASSERT_TRUE(HintIsUp()) << "The hint is gone before a new player can react to it.";
     TapTheWorld();
     EXPECT_FALSE(HintIsUp()) << "The jump is used.";
     DriveToTheFlag();
@@ -84,7 +89,7 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
     ASSERT_TRUE(RunUntil([] { return bool(Scene::FindObject("car_blue")); }, 1)) << "The blue car rides the level.";
 }
 
-TEST_F(JourneySample, TheCarFallsIntoTheGapUnlessTheTapComesWhileTheHintIsUp) {
+TEST_F(JourneySample, AFallShowsTheLossUnlessTheTapComesWhileTheHintIsUp) {
     Open("samples/journey");
     Settle();
     Press("Play");
@@ -93,7 +98,7 @@ TEST_F(JourneySample, TheCarFallsIntoTheGapUnlessTheTapComesWhileTheHintIsUp) {
     Press("Next");
     const float wonScore = Progress().TotalScore();  // What the first level took before it was won.
 
-    // A lost level is played again, so the cases follow each other on the second level.
+    // Playing a lost level again plays the same level, so the cases follow each other on the second level.
     enum class Tap { None, Early, Late };
     for (const auto& [tap, name] : {std::pair{Tap::None, "none"}, {Tap::Early, "early"}, {Tap::Late, "late"}}) {
         SCOPED_TRACE(name);
@@ -101,17 +106,25 @@ TEST_F(JourneySample, TheCarFallsIntoTheGapUnlessTheTapComesWhileTheHintIsUp) {
         ASSERT_EQ(level->level->Name(), "level2");
         if (tap == Tap::Early) {
             RunFor(0.3f);
-            TapTheWorld();
-        } else {
-            RideUpToTheHint();
-            ASSERT_TRUE(RunUntil([] { return !HintIsUp(); }, 2)) << "The hint stays up after the chance is gone.";
-            if (tap == Tap::Late) TapTheWorld();
+            TapTheWorld();  // Too soon: it mustn't cost the jump that the hint then offers.
         }
+        RideUpToTheHint();
+        ASSERT_TRUE(RunUntil([] { return !HintIsUp(); }, 2)) << "The hint stays up after the chance is gone.";
+        if (tap == Tap::Late) TapTheWorld();
         bool hintShowed = false;
-        ASSERT_TRUE(RunUntil([&] { return (hintShowed |= HintIsUp(), level->IsFinished()); }, 3))
-            << "Missing the jump never loses.";
+        ASSERT_TRUE(RunUntil([&] { return (hintShowed |= HintIsUp(), IsOnTop<LostLevelMenu>()); }, 3))
+            << "Missing the jump shows no loss.";
         EXPECT_FALSE(hintShowed) << "The hint shows while a tap can no longer jump.";
         EXPECT_FALSE(level->SaveData()->completed);
+        Settle();
+
+        if (tap == Tap::Late) {
+            Press("LostMenu");
+            EXPECT_TRUE(IsOnTop<MainMenu>());
+            EXPECT_FALSE(Flow().CurrentPlayer()) << "The lost level is left.";
+            break;
+        }
+        Press("TryAgain");
         ASSERT_TRUE(RunUntil([this, &level] { return Flow().CurrentPlayer() && Flow().CurrentPlayer() != level; }, 5))
             << "The lost level isn't played again.";
         Settle();
