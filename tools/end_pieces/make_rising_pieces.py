@@ -4,10 +4,10 @@
 Each win of an end moves on to the next piece of its family, so each rung asks a little more than the one before:
 
 - Classic and long walls, rungs 1 to 15: row i (from 0) of rung n stands `start * 1.12^(n - 1) * growth^i` sturdy,
-  rounded, where classic walls start at 8.75 and grow by 1.22 a row, and long ones start at 15.75 and grow by 1.15.
-  Row i pays `(6 + 3i) * (1 + 0.08n)` coins, rounded: the short rows' pay, 8% more for every rung. The last rung,
-  16, repeats for good; its rows outgrow the gun and are written out below, as is one row of classic rung 5 that
-  stands one below the formula.
+  rounded, where classic walls start at 5 and grow by 1.35 a row, and long ones start at 9 and grow by 1.26. The
+  first rows give way to a weak gun and the last ones ask far more, so that how far a run gets tells how well it
+  went. Row i pays `(6 + 3i) * (1 + 0.08n)` coins, rounded: the short rows' pay, 8% more for every rung. The last
+  rung, 16, repeats for good; its rows outgrow the gun and are written out below.
 - Treasure fields, rungs 4 to 10, which follow the hoard: the chest stands further out with each rung, the rows of
   stacks spread evenly between the first row and the chest, and the farther rows need larger battery totals. Where
   the chest stands and which stacks each row holds are written out below.
@@ -46,11 +46,8 @@ class Walls:
         return len(self.last_amounts)
 
 
-CLASSIC = Walls("walls", "classic", "eight rows", 8.75, 1.22, 6, 58, (43, 67, 104, 162, 251, 389, 602, 933))
-LONG = Walls("long", "long", "nine far-apart rows", 15.75, 1.15, 8, 82, (58, 87, 130, 196, 294, 440, 660, 991, 1486))
-
-# Rows that stand apart from the formula, as shipped: (walls, rung, row from 0) -> amount. The formula gives 30.501.
-AMOUNT_EXCEPTIONS = {("walls", 5, 4): 30}
+CLASSIC = Walls("walls", "classic", "eight rows", 5, 1.35, 6, 58, (43, 67, 104, 162, 251, 389, 602, 933))
+LONG = Walls("long", "long", "nine far-apart rows", 9, 1.26, 8, 82, (58, 87, 130, 196, 294, 440, 660, 991, 1486))
 
 # Where each rung of the treasure field puts its chest, and the stacks of each row, nearest first. The last row
 # flanks the chest.
@@ -74,8 +71,7 @@ WIDE_ROW, NARROW_ROW, CHEST_ROW = [-2.5, 0, 2.5], [-1.5, 1.5], [-2.5, 2.5]
 def amount(walls, rung, row):
     if rung == RUNGS:
         return walls.last_amounts[row]
-    formula = round(walls.start * RUNG_GROWTH ** (rung - 1) * walls.growth ** row)
-    return AMOUNT_EXCEPTIONS.get((walls.name, rung, row), formula)
+    return round(walls.start * RUNG_GROWTH ** (rung - 1) * walls.growth ** row)
 
 
 def reward(rung, row):
