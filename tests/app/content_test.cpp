@@ -409,6 +409,58 @@ TEST_F(ShippedContent, EachWallsFamilyClimbsFromItsOpeningPieces) {
     }
 }
 
+// Across the whole road, the runner meets the touch of exactly one wall of a row, and it is one that his gun's
+// narrowest shot hits: else he stands stopped while shooting a neighbour, or the gap beside the wall that holds him.
+TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsOneHisShotsHit) {
+    const Ref<SceneObject> runner = AssetStore::Current().Load<SceneObject>("runner/runner");
+    const float body = runner->GetTransform().Find("Body")->GetComponent<CapsuleCollider>()->Radius();
+    const float sideLimit = runner->GetComponent<Runner::RunnerController>()->moveData.maxSideLimit;
+    const float muzzle = runner->GetTransform().Find("Gun/Models/Muzzle")->Position().x;
+    float shot = std::numeric_limits<float>::infinity();
+    for (const char* bullet : {"guns/bullet_pistol", "guns/bullet_blaster", "guns/bullet_smg", "guns/bullet_cannon"})
+        shot =
+            std::min(shot, AssetStore::Current().Load<SceneObject>(bullet)->GetComponent<SphereCollider>()->Radius());
+
+    const auto data = AssetStore::Current().Load<Shooter::EndPieceSpawnerData>("level_end/pieces");
+    for (const auto* family : {&data->classicPieces, &data->longClassicPieces}) {
+        for (const Ref<Core::Piece>& piece : *family) {
+            for (const Core::LevelComponentData& each : piece->Components().Values()) {
+                const std::shared_ptr<Core::BaseComponent> decoded = each.GetObject();
+                const auto walls = Ref<Core::BaseComponent>(decoded).As<Runner::RunnerEndSequenceComponentData>();
+                if (!walls) continue;
+                const Runner::EndSequenceData& sequence = *walls->SequenceData();
+                const SceneObject& wall = *sequence.sequencePrefab;
+                const auto block = wall.GetComponent<BoxCollider>();
+                const Transform& touchObject = *wall.GetTransform().Find("Touch");
+                const auto touch = touchObject.GetComponent<BoxCollider>();
+                // Walls stand turned round to face the runner, so what lies to a wall's right lies to his left.
+                const float touchSide = -(touchObject.LocalPosition().x + touch->Center().x);
+                const auto& line = sequence.lines.front();
+                std::vector<float> lanes;
+                for (int i = 0; i < line.count; ++i)
+                    lanes.push_back(sequence.startOffset.x +
+                                    line.spaceBetweenCollectables * (static_cast<float>(i) - (line.count - 1) / 2.0f));
+                // Centimetre steps, each half-way, so that no runner stands exactly where two reaches meet.
+                std::optional<float> wrong;
+                for (int step = 0; !wrong && step < static_cast<int>(sideLimit * 200); ++step) {
+                    const float side = -sideLimit + (static_cast<float>(step) + 0.5f) * 0.01f;
+                    const auto meets = [&](float x) {
+                        return std::abs(side - (x + touchSide)) < touch->Size().x / 2 + body;
+                    };
+                    const auto stops = std::ranges::count_if(lanes, meets);
+                    const auto stopper = std::ranges::find_if(lanes, meets);
+                    const bool hit =
+                        stopper != lanes.end() &&
+                        std::abs(side + muzzle - (*stopper - block->Center().x)) < block->Size().x / 2 + shot;
+                    if (stops != 1 || !hit) wrong = side;
+                }
+                EXPECT_FALSE(wrong) << piece->Path() << ": a runner at " << wrong.value_or(0)
+                                    << " meets no wall, two, or one his shots miss";
+            }
+        }
+    }
+}
+
 // Particles draw with the world, so under a screen canvas they never show: what bursts over a menu is built of images.
 TEST_F(ShippedContent, NoScreenCanvasHoldsParticles) {
     int canvases = 0;
