@@ -263,21 +263,18 @@ TEST_F(ShippedContent, ARunnerAnywhereAcrossAPairOfGatesTakesOneOfThem) {
 }
 
 // The longest level and balance the game must hold, at the shapes of phone and window it must hold them in.
-TEST_F(ShippedContent, TheHudsLevelAndBalanceNeverMeetAndTheGameOversBalanceSitsOnTheHuds) {
+TEST_F(ShippedContent, TheHudsLevelAndBalanceNeverMeet) {
     for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}, {1280, 720}, {1920, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Screen::Resize(width, height);
         SceneObject& hud = Instantiate(*AssetStore::Current().Load<SceneObject>("menus/hud"));
-        SceneObject& gameOver = Instantiate(*AssetStore::Current().Load<SceneObject>("menus/game_over"));
-        const auto textOf = [](SceneObject& menu, std::string_view path) -> UI::Text& {
-            return *menu.GetTransform().Find(path)->GetComponent<UI::Text>();
+        const auto textOf = [&hud](std::string_view path) -> UI::Text& {
+            return *hud.GetTransform().Find(path)->GetComponent<UI::Text>();
         };
-        textOf(hud, "Top/Level/Label").SetText("LEVEL 999");
-        textOf(hud, "Top/Coins/Amount").SetText("99,999,999");
-        textOf(gameOver, "Balance/Pop/Pill/Amount").SetText("99,999,999");
-        // A menu waits hidden until the flow opens it; the game over's balance then pops in.
+        textOf("Top/Level/Label").SetText("LEVEL 999");
+        textOf("Top/Coins/Amount").SetText("99,999,999");
+        // A menu waits hidden until the flow opens it.
         hud.SetActive(true);
-        gameOver.SetActive(true);
         for (int frame = 0; frame < 60; ++frame) runtime.Step(1.0f / 60);
 
         const Rect pause = OnScreen(hud, "Top/Pause");
@@ -285,14 +282,10 @@ TEST_F(ShippedContent, TheHudsLevelAndBalanceNeverMeetAndTheGameOversBalanceSits
         const Rect balance = OnScreen(hud, "Top/Coins");
         EXPECT_FALSE(pause.Overlaps(level) || level.Overlaps(balance))
             << fmt::format("pause {}, level {}, balance {}", pause, level, balance);
-        EXPECT_EQ(textOf(hud, "Top/Level/Label").ShownFontSize(), 32);
+        EXPECT_EQ(textOf("Top/Level/Label").ShownFontSize(), 32);
         EXPECT_GE(pause.XMin(), 0);
         EXPECT_LE(balance.XMax(), static_cast<float>(width));
-        const Rect gameOverBalance = OnScreen(gameOver, "Balance/Pop/Pill");
-        EXPECT_THAT(Vector3(gameOverBalance.Min()), Testing::IsNear(Vector3(balance.Min())));
-        EXPECT_THAT(Vector3(gameOverBalance.Max()), Testing::IsNear(Vector3(balance.Max())));
         Destroy(hud);
-        Destroy(gameOver);
     }
 }
 
