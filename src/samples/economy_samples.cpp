@@ -139,15 +139,23 @@ void BoxButton::Credit() {
 }
 
 void BoxGoOnPrompt::Describe(Fields<BoxGoOnPrompt>& fields) {
-    fields.Add("menu", &BoxGoOnPrompt::menu).Add("prompt", &BoxGoOnPrompt::prompt);
+    fields.Add("menu", &BoxGoOnPrompt::menu).Add("prompt", &BoxGoOnPrompt::prompt).Add("next", &BoxGoOnPrompt::next);
 }
 
+namespace {
+
+void ShowIf(const Ref<Transform>& part, bool shown) {
+    if (part && part->GetSceneObject().IsActiveSelf() != shown) part->GetSceneObject().SetActive(shown);
+}
+
+}  // namespace
+
 void BoxGoOnPrompt::OnFrame() {
-    if (!menu || !prompt) return;
+    if (!menu) return;
     using State = HyperCasualSetup::BoxOpening::BoxOpeningMenu::ItemState;
     const State state = menu->CurrentItemState();
-    const bool allShown = state == State::ShowingAllBoxItems || state == State::ShowingAllSummary;
-    if (prompt->GetSceneObject().IsActiveSelf() != allShown) prompt->GetSceneObject().SetActive(allShown);
+    ShowIf(next, state == State::ShowingItem);
+    ShowIf(prompt, state == State::ShowingAllBoxItems || state == State::ShowingAllSummary);
 }
 
 }  // namespace Korvel::Samples

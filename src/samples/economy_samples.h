@@ -103,13 +103,15 @@ private:
     void Credit();
 };
 
-/// Shows `prompt` only while the box opening menu has laid out everything of a box and waits for a tap to go on.
+/// Says what a tap does while the box opening menu shows a box's prizes: `next` while one prize stands alone and a
+/// tap brings out the next, `prompt` once everything of the box lies out and a tap goes on.
 class BoxGoOnPrompt final : public Behaviour {
 public:
     static void Describe(Fields<BoxGoOnPrompt>& fields);
 
     Ref<HyperCasualSetup::BoxOpening::BoxOpeningMenu> menu;
     Ref<Transform> prompt;
+    Ref<Transform> next;
 
 protected:
     void OnFrame() override;

@@ -107,6 +107,7 @@ TEST_F(EconomySample, OpensTheBoxPrizeByPrizeAndAsksToGoOnOnlyOnceAllAreOut) {
     ASSERT_TRUE(boxes);
     EXPECT_LT(Testing::PixelOf("Box").y, Testing::PixelOf("Cards").y - 100) << "The cards come up out of the box.";
     const auto promptIsUp = [] { return bool(Scene::FindObject("GoOn")); };
+    const auto nextIsUp = [] { return bool(Scene::FindObject("NextPrize")); };
 
     Tap("Box");
     for (int prize = 1; prize <= 3; ++prize) {
@@ -114,11 +115,13 @@ TEST_F(EconomySample, OpensTheBoxPrizeByPrizeAndAsksToGoOnOnlyOnceAllAreOut) {
         RunFor(0.4f);
         ASSERT_EQ(boxes->Visuals().size(), 1u) << "Each tap brings out the next prize alone.";
         EXPECT_FALSE(promptIsUp()) << "\"Tap to go on\" shows while prizes are still to come.";
+        EXPECT_TRUE(nextIsUp());
         Tap("Cards");
     }
     RunFor(0.4f);
     EXPECT_EQ(boxes->Visuals().size(), 3u) << "The box's prizes lie out together.";
     EXPECT_TRUE(promptIsUp());
+    EXPECT_FALSE(nextIsUp());
     EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 0) << "Nothing is credited before the show ends.";
 
     Tap("GoOn");
