@@ -164,9 +164,10 @@ ROWS_START, TOUCH_REACH = 2, 3.2
 LANES = [-2.4, 0, 2.4]
 # Where the runner's gun may be for the wall of each lane to be the one it shoots, within the road's limits. He holds
 # the gun to his right, so the wall that stops him is the one in front of his gun, not of his middle: the span his
-# middle stands in is the gun's moved back by the gun's side offset. Each stop zone is that span narrowed by the
-# radius of his solid body, so that he stands in one zone at a time. A wall's touch is as wide as the middle lane's
-# zone and as far off its wall's middle as the gun is off his, so that it stops only a runner standing in its own zone.
+# middle stands in is the gun's, moved to his left by the gun's side offset. Each stop zone is that span narrowed by
+# the radius of his solid body, so that he stands in one zone at a time. A wall's touch is as wide as the middle
+# lane's zone and as far off its wall's middle as the gun is off his, so that it stops only a runner standing in its
+# own zone.
 LANE_SPANS = [(-3.5, -1.2), (-1.2, 1.2), (1.2, 3.5)]
 BODY_RADIUS, GUN_SIDE = 0.42, 0.58
 WALL, RUNNER = "end_sequence/wall", "runner/runner"
