@@ -171,12 +171,13 @@ LANES = [-2.4, 0, 2.4]
 LANE_SPANS = [(-3.5, -1.2), (-1.2, 1.2), (1.2, 3.5)]
 BODY_RADIUS, GUN_SIDE = 0.42, 0.58
 WALL, RUNNER = "end_sequence/wall", "runner/runner"
-# A runner running through takes about 0.1 s to cross a zone; one stopped in it stays.
-STOP_SECONDS, KICK_SECONDS = 0.15, 0.27
+# A runner running on through the zone where a runner coming head-on halts crosses it, with his body, in about 0.14 s;
+# one stopped in it stays. It is deep enough that one whom a slow frame carried on into the touch still stops in it.
+STOP_DEPTH, STOP_SECONDS, KICK_SECONDS = 0.5, 0.2, 0.32
 # A runner who steers into a wall's lane from beside it, past where a runner coming at it head-on halts, stops
 # wherever its touch first meets him, down to the back of the wall. A deep zone behind the thin one catches him
 # there: he would cross all of it, running on past a fallen wall, in about half a second, so its timer waits longer.
-# It starts clear of a runner halted head-on, so that his stop knocks the wall once.
+# Whichever of the two timers goes off first stops the other, so that a stop knocks the wall once.
 WALL_DEPTH, DEEP_START, DEEP_SECONDS = 1.8, 0.45, 0.6
 # The walls' camera, as the levels place it, and the share of the runner's side offset it follows.
 WALLS_CAMERA, WALLS_CAMERA_ANGLE, CAMERA_SIDE_SHARE = (0, 8.5, -11.5), 22, 0.3
@@ -229,7 +230,7 @@ def stops_piece(rows, spacing):
             stopped = f'"0 -> bump{name}", "0 -> word{row}.2", "0 -> kick{name}.1", "1 -> kick{name}.2"'
             entries += [
                 f'    "at{name}": {{"type": "Collider3D", "position": [{(left + right) / 2:g}, 0, {stand:g}], '
-                f'"shape": {{"shape": "Box", "points": [[0, 1, 0], [{right - left:g}, 2, 0.1]]}}, "layerMask": 256, '
+                f'"shape": {{"shape": "Box", "points": [[0, 1, 0], [{right - left:g}, 2, {STOP_DEPTH}]]}}, "layerMask": 256, '
                 f'"connections": ["0 -> wait{name}.0", "1 -> wait{name}.1", {leaving}]}}',
                 f'    "wait{name}": {{"type": "Timer", "times": [{STOP_SECONDS}, {KICK_SECONDS}], '
                 f'"connections": [{stopped}, "0 -> hold{name}.1"]}}',
