@@ -402,17 +402,20 @@ TEST_F(ShippedContent, EachWallsFamilyClimbsFromItsOpeningPieces) {
     }
 }
 
-// Across the whole road, the runner meets the touch of exactly one wall of a row, and it is one that his gun's
-// narrowest shot hits: else he stands stopped while shooting a neighbour, or the gap beside the wall that holds him.
-TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsOneHisShotsHit) {
+// Across the whole road, the runner meets the touch of exactly one wall of a row, and it is the only one his gun's
+// shots hit: else he stands stopped while shooting a neighbour, or the gap beside the wall that holds him, or stopped
+// by a wall beside the one his shots cleared.
+TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOnlyOneHisShotsHit) {
     const Ref<SceneObject> runner = AssetStore::Current().Load<SceneObject>("runner/runner");
     const float body = runner->GetTransform().Find("Body")->GetComponent<CapsuleCollider>()->Radius();
     const float sideLimit = runner->GetComponent<Runner::RunnerController>()->moveData.maxSideLimit;
     const float muzzle = runner->GetTransform().Find("Gun/Models/Muzzle")->Position().x;
-    float shot = std::numeric_limits<float>::infinity();
-    for (const char* bullet : {"guns/bullet_pistol", "guns/bullet_blaster", "guns/bullet_smg", "guns/bullet_cannon"})
-        shot =
-            std::min(shot, AssetStore::Current().Load<SceneObject>(bullet)->GetComponent<SphereCollider>()->Radius());
+    float narrowest = std::numeric_limits<float>::infinity(), widest = 0;
+    for (const char* bullet : {"guns/bullet_pistol", "guns/bullet_blaster", "guns/bullet_smg", "guns/bullet_cannon"}) {
+        const float radius = AssetStore::Current().Load<SceneObject>(bullet)->GetComponent<SphereCollider>()->Radius();
+        narrowest = std::min(narrowest, radius);
+        widest = std::max(widest, radius);
+    }
 
     const auto data = AssetStore::Current().Load<Shooter::EndPieceSpawnerData>("level_end/pieces");
     for (const auto* family : {&data->classicPieces, &data->longClassicPieces}) {
@@ -440,15 +443,17 @@ TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsOneHisShotsHit) {
                     const auto meets = [&](float x) {
                         return std::abs(side - (x + touchSide)) < touch->Size().x / 2 + body;
                     };
-                    const auto stops = std::ranges::count_if(lanes, meets);
+                    const auto hits = [&](float x, float shot) {
+                        return std::abs(side + muzzle - (x - block->Center().x)) < block->Size().x / 2 + shot;
+                    };
                     const auto stopper = std::ranges::find_if(lanes, meets);
-                    const bool hit =
-                        stopper != lanes.end() &&
-                        std::abs(side + muzzle - (*stopper - block->Center().x)) < block->Size().x / 2 + shot;
-                    if (stops != 1 || !hit) wrong = side;
+                    const bool onlyItIsHit =
+                        stopper != lanes.end() && hits(*stopper, narrowest) &&
+                        std::ranges::none_of(lanes, [&](float x) { return x != *stopper && hits(x, widest); });
+                    if (std::ranges::count_if(lanes, meets) != 1 || !onlyItIsHit) wrong = side;
                 }
                 EXPECT_FALSE(wrong) << piece->Path() << ": a runner at " << wrong.value_or(0)
-                                    << " meets no wall, two, or one his shots miss";
+                                    << " meets no wall or two, or his shots miss the one he meets or hit another";
             }
         }
     }
