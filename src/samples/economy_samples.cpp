@@ -145,7 +145,7 @@ void BoxGoOnPrompt::Describe(Fields<BoxGoOnPrompt>& fields) {
 namespace {
 
 void ShowIf(const Ref<Transform>& part, bool shown) {
-    if (part && part->GetSceneObject().IsActiveSelf() != shown) part->GetSceneObject().SetActive(shown);
+    if (part) part->GetSceneObject().SetActive(shown);
 }
 
 }  // namespace
