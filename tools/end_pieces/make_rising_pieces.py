@@ -180,7 +180,7 @@ STOP_DEPTH, STOP_SECONDS, KICK_SECONDS = 0.5, 0.2, 0.32
 # Whichever of the two timers goes off first stops the other, so that a stop knocks the wall once.
 WALL_DEPTH, DEEP_START, DEEP_SECONDS = 1.8, 0.45, 0.6
 # The walls' camera, as the levels place it, and the share of the runner's side offset it follows.
-WALLS_CAMERA, WALLS_CAMERA_ANGLE, CAMERA_SIDE_SHARE = (0, 8.5, -11.5), 22, 0.3
+WALLS_CAMERA, WALLS_CAMERA_ANGLE, CAMERA_SIDE_SHARE = (0, 10, -11), 27, 0.3
 # The kick throws the camera this much forward and down, and pitches it down a little more.
 KICK_FORWARD, KICK_DOWN, KICK_PITCH = 1.0, 0.5, 2
 # The knock on the wall's face, above the runner's head; the word stands high enough over the row that, from the
