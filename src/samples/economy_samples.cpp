@@ -23,11 +23,15 @@ public:
         : _gems(std::move(gems)), _pack(pack), _coins(std::move(coins)) {}
 
 protected:
-    void OnAttachContent(HyperCasualSetup::AGameContext&) override {
+    void OnAttachContent(HyperCasualSetup::AGameContext& context) override {
         HyperCasualSetup::UI::FlatShop::ShopElement& element = *GetShopElement();
         element.SetText(0, TextFormat::Format("x{0}", _pack.count));
         element.SetText(1, std::to_string(_pack.price));
         if (element.buttons.empty()) return;
+        // The shop is built anew on opening and after each purchase, the only times the balance can change under it.
+        if (element.buttons[0].button) {
+            element.buttons[0].button->interactable = _coins->HasEnoughCurrency(context, _pack.price);
+        }
         element.buttons[0].OnClick.Clear();
         element.buttons[0].OnClick += Bind(&*Menu(), [this](UI::UIItem&, int) { Buy(); });
     }

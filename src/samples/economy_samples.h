@@ -18,7 +18,7 @@ class LevelEnergyUIExtension;
 namespace Korvel::Samples {
 
 /// Offers packs of one stackable item for coins in the flat shop. Each entry shows text 0 the count and text 1
-/// the price, and its button 0 buys.
+/// the price, and its button 0 buys; the button is greyed and deaf while the coins don't reach the price.
 class GemPackCreator final : public HyperCasualSetup::UI::FlatShop::AContentCreator {
 public:
     struct Pack {

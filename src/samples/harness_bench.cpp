@@ -1,6 +1,7 @@
 #include "samples/harness_bench.h"
 
 #include "devtools/harness/skinned_procedural_test_driver.h"
+#include "devtools/harness/trigger_reporter.h"
 #include "devtools/harness/unmanaged_dictionary_tests.h"
 #include "engine/physics3d/collider.h"
 #include "engine/scene/scene_object.h"
@@ -22,7 +23,9 @@ void HarnessBench::Describe(Fields<HarnessBench>& fields) {
         .Add("reach", &HarnessBench::reach)
         .Add("stepInterval", &HarnessBench::stepInterval)
         .Add("spheres", &HarnessBench::spheres)
-        .Add("marker", &HarnessBench::marker);
+        .Add("marker", &HarnessBench::marker)
+        .Add("triggers", &HarnessBench::triggers)
+        .Add("afterTriggers", &HarnessBench::afterTriggers);
 }
 
 void HarnessBench::OnStart() {
@@ -41,6 +44,11 @@ void HarnessBench::OnFrame() {
         StepStrip();
     }
     if (spheres && marker) MarkSpheres();
+    if (afterTriggers) {
+        constexpr int TriggerTests = 3;
+        const bool done = !triggers || triggers->FinishedTests() >= TriggerTests;
+        if (afterTriggers->GetSceneObject().IsActiveSelf() != done) afterTriggers->GetSceneObject().SetActive(done);
+    }
 }
 
 void HarnessBench::StepStrip() {

@@ -10,12 +10,17 @@ namespace Korvel::Test {
 class UnmanagedDictionaryTests;
 }
 
+namespace Korvel::StateMachineAI {
+class TriggerReporter;
+}
+
 namespace Korvel::Samples {
 
 /// Plays the developer at the bench of test harnesses, doing what the harnesses leave to their caller: runs the
 /// dictionary's checks once, after `checkAfter` seconds, widens the strip and keeps it wiggling with its targets
 /// within `reach` of where it stands, and gives every sphere of the trigger harness a see-through `marker` so that
-/// the spheres can be watched.
+/// the spheres can be watched. Once the trigger harness is through with its tests, which clear their spheres away,
+/// it shows `afterTriggers` in their place.
 class HarnessBench final : public Behaviour {
 public:
     static void Describe(Fields<HarnessBench>& fields);
@@ -28,6 +33,8 @@ public:
     float stepInterval = 1 / 30.f;  ///< Seconds between the strip's steps.
     Ref<Transform> spheres;         ///< Where the trigger harness makes its spheres.
     Ref<Transform> marker;          ///< A sphere of diameter 1, to copy onto each.
+    Ref<StateMachineAI::TriggerReporter> triggers;
+    Ref<Transform> afterTriggers;  ///< Hidden while the trigger harness still has tests to run.
 
 protected:
     void OnStart() override;

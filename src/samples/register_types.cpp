@@ -13,6 +13,7 @@
 #include "samples/log_tail.h"
 #include "samples/lost_level.h"
 #include "samples/platformer_pilot.h"
+#include "samples/tap_to_drop.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
 #include "samples/widget_board.h"
@@ -39,6 +40,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::Shopper>("Shopper")
         .Add<Samples::BandRig>("BandRig")
         .Add<Samples::FingerDrag>("FingerDrag")
+        .Add<Samples::TapToDrop>("TapToDrop")
         .Add<Samples::LogTail>("LogTail")
         .Add<Samples::HarnessBench>("HarnessBench")
         .Add<Samples::LiveCounts>("LiveCounts")

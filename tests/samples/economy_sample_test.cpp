@@ -3,6 +3,7 @@
 #include "economy/market/categorized_market_menu.h"
 #include "economy/shop/flat_shop_menu.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "frame/items/item_set.h"
 #include "frame/screens/game_hud.h"
 #include "frame/screens/game_over_menu.h"
@@ -58,6 +59,29 @@ TEST_F(EconomySample, BuysASkinInTheMarketAndGemsInTheShop) {
     EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 5);
     Press("ShopBack");
     EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+}
+
+TEST_F(EconomySample, TheGemShopGreysThePacksTheCoinsDontReach) {
+    Start();
+    Progress().SetTotalScore(7);
+    Press("Shop");
+    const auto packs = Flow().TopMenu().As<HyperCasualSetup::UI::FlatShop::FlatShopMenu>();
+    ASSERT_TRUE(packs);
+    const auto buyable = [&] {
+        std::vector<bool> each;
+        for (const HyperCasualSetup::UI::FlatShop::ContentRef& pack : packs->Contents())
+            each.push_back(pack.contentUpdater->GetShopElement()->buttons.at(0).button->IsInteractable());
+        return each;
+    };
+    EXPECT_EQ(buyable(), (std::vector{true, false})) << "7 coins buy the pack of 5 at 5, not the one of 12 at 10.";
+
+    Tap(*packs->Contents().at(1).contentUpdater->GetShopElement()->buttons.at(0).button);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), 7) << "A greyed pack was bought.";
+    Press(*packs->Contents().at(0).contentUpdater->GetShopElement()->buttons.at(0).button);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), 2);
+    EXPECT_EQ(buyable(), (std::vector{false, false})) << "The shop rebuilt after the purchase kept the old balance.";
 }
 
 TEST_F(EconomySample, PlaysALevelToItsFlagAndShowsWhatItPaid) {

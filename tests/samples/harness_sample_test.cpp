@@ -29,6 +29,7 @@ TEST_F(HarnessSampleTest, TheBenchRunsTheHarnessesAndTheirReportsShowInTheLog) {
         << "The dictionary's checks didn't run, or failed.";
 
     bool markedSpheres = false;
+    EXPECT_FALSE(Scene::FindObject("TriggerShow")) << "The stand-in shows over the harness's own spheres.";
     ASSERT_TRUE(RunUntil(
         [&] {
             for (const Ref<Transform>& sphere : Scene::FindObject("Triggers")->GetTransform().Children())
@@ -38,6 +39,9 @@ TEST_F(HarnessSampleTest, TheBenchRunsTheHarnessesAndTheirReportsShowInTheLog) {
         10))
         << "The trigger harness didn't finish.";
     EXPECT_TRUE(markedSpheres) << "The trigger harness's spheres had nothing to show them.";
+    RunFor(0.1f);
+    EXPECT_TRUE(Scene::FindObject("TriggerShow"))
+        << "Nothing stands beside the trigger harness's name once it is done.";
 
     // The strip, wide enough to see, wiggles within the bench's reach, where the harness alone would stand still.
     EXPECT_FLOAT_EQ(driver->strip->Width(), 0.5f);

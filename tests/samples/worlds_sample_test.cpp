@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "level/player/level_player.h"
 #include "samples/register_types.h"
+#include "samples/tap_to_drop.h"
 #include "support/finger.h"
 #include "support/level_test.h"
 
@@ -61,8 +62,15 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoversAndBand) {
     EXPECT_GT(band->Data()->Masses()[4].center.y, 5) << "The band's middle fell from where the hook laid it.";
     EXPECT_GT(band->Graphics->Skin().Width(), 0);  // the strip shows
 
-    EXPECT_TRUE(RunUntil([&] { return !hinge->Joint()->Enabled(); }, 6))
-        << "The falling weight didn't break the hinge.";
+    RunFor(8);
+    ASSERT_TRUE(hinge->Joint()->Enabled()) << "The hinge broke with nobody touching the weight.";
+    const Ref<Samples::TapToDrop> weight = Scene::FindComponent<Samples::TapToDrop>();
+    ASSERT_TRUE(weight && weight->hint);
+    EXPECT_TRUE(weight->hint->GetSceneObject().IsActiveInHierarchy());
+    Testing::Tap(Camera::Main()->WorldToScreenPoint(weight->GetTransform().Position()).XY());
+    EXPECT_TRUE(RunUntil([&] { return !hinge->Joint()->Enabled(); }, 3))
+        << "The weight that a tap let fall didn't break the hinge.";
+    EXPECT_FALSE(weight->hint->GetSceneObject().IsActiveInHierarchy()) << "The hint asks for a tap already made.";
 }
 
 TEST_F(WorldsSampleTest, AFingerStretchesTheBandAndLetsItSpringBack) {
