@@ -175,10 +175,11 @@ WALL, RUNNER = "end_sequence/wall", "runner/runner"
 # one stopped in it stays. It is deep enough that one whom a slow frame carried on into the touch still stops in it.
 STOP_DEPTH, STOP_SECONDS, KICK_SECONDS = 0.5, 0.2, 0.32
 # A runner who steers into a wall's lane from beside it, past where a runner coming at it head-on halts, stops
-# wherever its touch first meets him, down to the back of the wall. A deep zone behind the thin one catches him
-# there: he would cross all of it, running on past a fallen wall, in about half a second, so its timer waits longer.
-# Whichever of the two timers goes off first stops the other, so that a stop knocks the wall once.
-WALL_DEPTH, DEEP_START, DEEP_SECONDS = 1.8, 0.45, 0.6
+# wherever its touch first meets him, down to the back of the wall. Deep zones behind the thin one catch him there:
+# two of them, each of which he would cross, running on past a fallen wall, in about a third of a second, so that
+# its timer, waiting a little longer, still shows the row well before the first level's result comes over the run.
+# Whichever timer goes off first stops the others, so that a stop knocks the wall once.
+WALL_DEPTH, DEEP_START, DEEP_PARTS, DEEP_SECONDS = 1.8, 0.45, "ab", 0.38
 # The walls' camera, as the levels place it, and the share of the runner's side offset it follows.
 WALLS_CAMERA, WALLS_CAMERA_ANGLE, CAMERA_SIDE_SHARE = (0, 10, -11), 27, 0.3
 # The kick throws the camera this much forward and down, and pitches it down a little more.
@@ -204,9 +205,9 @@ def stops_piece(rows, spacing):
 
     The wall that stops him does it from code, which tells nothing else. So a thin zone stands where his body comes
     to rest in front of each wall, and a timer that his entering starts and his leaving stops goes off only for a
-    runner who stays: it knocks the wall, throws the camera forward for a moment and shows how far the run got. A deep
-    zone behind it does the same, later, for a runner stopped nearer the wall, and whichever timer goes off first
-    stops the other. A runner who leaves a zone after all, as one may whom a long frame kept in it past the timer,
+    runner who stays: it knocks the wall, throws the camera forward for a moment and shows how far the run got. Deep
+    zones behind it do the same, later, for a runner stopped nearer the wall, and whichever timer goes off first
+    stops the others. A runner who leaves a zone after all, as one may whom a long frame kept in it past the timer,
     takes the camera and the word back with him."""
     entries = []
     for row in range(rows):
@@ -228,18 +229,29 @@ def stops_piece(rows, spacing):
             camera = (camera_x, WALLS_CAMERA[1] - KICK_DOWN, stand + WALLS_CAMERA[2] + KICK_FORWARD)
             leaving = f'"1 -> kick{name}.2", "1 -> word{row}.3"'
             stopped = f'"0 -> bump{name}", "0 -> word{row}.2", "0 -> kick{name}.1", "1 -> kick{name}.2"'
+            timers = [f"wait{name}"] + [f"hold{name}{part}" for part in DEEP_PARTS]
+            stops_others = {timer: ", ".join(f'"0 -> {other}.1"' for other in timers if other != timer)
+                            for timer in timers}
             entries += [
                 f'    "at{name}": {{"type": "Collider3D", "position": [{(left + right) / 2:g}, 0, {stand:g}], '
                 f'"shape": {{"shape": "Box", "points": [[0, 1, 0], [{right - left:g}, 2, {STOP_DEPTH}]]}}, "layerMask": 256, '
                 f'"connections": ["0 -> wait{name}.0", "1 -> wait{name}.1", {leaving}]}}',
                 f'    "wait{name}": {{"type": "Timer", "times": [{STOP_SECONDS}, {KICK_SECONDS}], '
-                f'"connections": [{stopped}, "0 -> hold{name}.1"]}}',
-                f'    "in{name}": {{"type": "Collider3D", "position": [{(left + right) / 2:g}, 0, '
-                f'{(deep_front + deep_back) / 2:g}], "shape": {{"shape": "Box", "points": [[0, 1, 0], '
-                f'[{right - left:g}, 2, {deep_back - deep_front:g}]]}}, "layerMask": 256, '
-                f'"connections": ["0 -> hold{name}.0", "1 -> hold{name}.1", {leaving}]}}',
-                f'    "hold{name}": {{"type": "Timer", "times": [{DEEP_SECONDS}, '
-                f'{DEEP_SECONDS + KICK_SECONDS - STOP_SECONDS:g}], "connections": [{stopped}, "0 -> wait{name}.1"]}}',
+                f'"connections": [{stopped}, {stops_others[f"wait{name}"]}]}}',
+            ]
+            depth = (deep_back - deep_front) / len(DEEP_PARTS)
+            for index, part in enumerate(DEEP_PARTS):
+                hold = f"hold{name}{part}"
+                entries += [
+                    f'    "in{name}{part}": {{"type": "Collider3D", "position": [{(left + right) / 2:g}, 0, '
+                    f'{deep_front + (index + 0.5) * depth:g}], "shape": {{"shape": "Box", "points": [[0, 1, 0], '
+                    f'[{right - left:g}, 2, {depth:g}]]}}, "layerMask": 256, '
+                    f'"connections": ["0 -> {hold}.0", "1 -> {hold}.1", {leaving}]}}',
+                    f'    "{hold}": {{"type": "Timer", "times": [{DEEP_SECONDS}, '
+                    f'{DEEP_SECONDS + KICK_SECONDS - STOP_SECONDS:g}], '
+                    f'"connections": [{stopped}, {stops_others[hold]}]}}',
+                ]
+            entries += [
                 f'    "bump{name}": {{"type": "Effect", "effect": "effects/wall_bump", '
                 f'"position": [{x:g}, {BUMP_HEIGHT}, {z - 1:g}]}}',
                 f'    "kick{name}": {{"type": "BasicCamera", "priority": 1, "position": [{camera[0]:g}, {camera[1]:g}, '
@@ -252,7 +264,7 @@ def stops_piece(rows, spacing):
     body = ",\n".join(entries)
     return f"""\
 // Generated by tools/end_pieces/make_rising_pieces.py, which explains it: the stops of a run at {rows} rows of walls,
-// {spacing} apart. A zone where the runner comes to rest in front of each wall, another behind it down to the wall's
+// {spacing} apart. A zone where the runner comes to rest in front of each wall, others behind it down to the wall's
 // back for a runner who steers into its lane, and for each a timer that goes off only when he stays there, knock that
 // wall, kick the camera and show how far the run got.
 {{
