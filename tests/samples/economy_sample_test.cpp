@@ -100,7 +100,7 @@ TEST_F(EconomySample, PlaysALevelToItsFlagAndShowsWhatItPaid) {
     EXPECT_EQ(Shown("Coins"), "5");
 }
 
-TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNone) {
+TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNoneButSaysSo) {
     Start();
     const auto module = HyperCasualSetup::LevelEnergySystem::LevelEnergyModule::GetInstance(*context);
     ASSERT_TRUE(module);
@@ -116,9 +116,13 @@ TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNone) {
     ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
     Press("Play");
     ASSERT_TRUE(Scene::FindObject("EnergyPanel"));
+    EXPECT_FALSE(Scene::FindObject("AdNoticePill"));
     Press("EnergyAd");
     RunFor(1);  // Without ads the claim fails.
     EXPECT_EQ(module->Energy(), 0);
+    EXPECT_TRUE(Scene::FindObject("AdNoticePill")) << "The failed ad went unsaid.";
+    RunFor(2);
+    EXPECT_FALSE(Scene::FindObject("AdNoticePill")) << "The notice stayed up.";
     Press("EnergyClose");
     RunFor(0.5f);
     EXPECT_FALSE(Scene::FindObject("EnergyPanel"));
