@@ -212,7 +212,8 @@ TEST_F(EconomySample, AFallInTheChallengeSaysSoAndPlaysItAgainOnlyWhenAsked) {
         SCOPED_TRACE(again ? "again" : "menu");
         const Ref<HyperCasualSetup::BaseLevelPlayer> level = Flow().CurrentPlayer();
         ASSERT_EQ(level->level->Name(), "sprint");
-        ASSERT_TRUE(RunUntil([this] { return IsOnTop<LostLevelMenu>(); }, 8)) << "The car that never jumped fell unsaid.";
+        ASSERT_TRUE(RunUntil([this] { return IsOnTop<LostLevelMenu>(); }, 8))
+            << "The car that never jumped fell unsaid.";
         EXPECT_FALSE(level->SaveData()->completed);
         Settle();
         if (!again) {
