@@ -62,6 +62,35 @@ std::optional<std::vector<ContentRef>> GemPackCreator::PrepareContent(FlatShopMe
     return entries;
 }
 
+void AdNoticeContext::Describe(Fields<AdNoticeContext>& fields) {
+    fields.Base<HyperCasualSetup::AGameContext>()
+        .Add("adNotice", &AdNoticeContext::adNotice)
+        .Add("noticeSeconds", &AdNoticeContext::noticeSeconds);
+}
+
+void AdNoticeContext::OnCreate() {
+    GameContext::OnCreate();
+    if (adNotice) adNotice->SetActive(false);
+}
+
+void AdNoticeContext::ClaimReward(const std::string& eventName, Callback<void(ClaimResult)> onStateChanged) {
+    GameContext::ClaimReward(eventName, Bind(this, [this, onStateChanged](ClaimResult result) {
+                                 if (result == ClaimResult::Failed) ShowNotice();
+                                 if (onStateChanged) onStateChanged(result);
+                             }));
+}
+
+void AdNoticeContext::ShowNotice() {
+    if (!adNotice) return;
+    adNotice->SetActive(true);
+    StartCoroutine(HideNoticeLater(++_noticesShown));
+}
+
+Task AdNoticeContext::HideNoticeLater(int shown) {
+    co_await Wait::RealSeconds(noticeSeconds);
+    if (shown == _noticesShown && adNotice) adNotice->SetActive(false);
+}
+
 void ExtraMenuButton::Describe(Fields<ExtraMenuButton>& fields) {
     fields.Add("button", &ExtraMenuButton::button).Add("extraMenuIndex", &ExtraMenuButton::extraMenuIndex);
 }

@@ -6,6 +6,8 @@
 #include "economy/boxes/box_opening_menu.h"
 #include "economy/shop/flat_shop_menu.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/coroutine.h"
+#include "frame/context/game_context.h"
 
 namespace Korvel::HyperCasualSetup::Payment {
 class ScorePaymentModule;
@@ -16,6 +18,27 @@ class LevelEnergyUIExtension;
 }
 
 namespace Korvel::Samples {
+
+/// The sample's game context: it says so for a moment whenever a rewarded ad can't be had, so that a control that asks
+/// for one always answers its tap, whichever menu it stands on.
+class AdNoticeContext final : public HyperCasualSetup::GameContext {
+public:
+    static void Describe(Fields<AdNoticeContext>& fields);
+
+    void ClaimReward(const std::string& eventName, Callback<void(ClaimResult)> onStateChanged) override;
+
+    Ref<SceneObject> adNotice;   ///< Shown while the notice stands; hidden at start.
+    float noticeSeconds = 1.6f;  ///< Real seconds, so that a paused game still hides it.
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowNotice();
+    Task HideNoticeLater(int shown);
+
+    int _noticesShown = 0;  ///< Only the latest notice's wait hides it.
+};
 
 /// Offers packs of one stackable item for coins in the flat shop. Each entry shows text 0 the count and text 1
 /// the price, and its button 0 buys; the button is greyed and deaf while the coins don't reach the price.

@@ -25,6 +25,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
     RegisterIdleTypes(types);
     RegisterDevtoolsTypes(types);
     types.Add<Samples::Turntable>("Turntable")
+        .Add<Samples::AdNoticeContext>("AdNoticeContext")
         .Add<Samples::GemPackCreator>("GemPackCreator")
         .Add<Samples::ExtraMenuButton>("ExtraMenuButton")
         .Add<Samples::CloseMenuButton>("CloseMenuButton")

@@ -2,6 +2,7 @@
 #include "economy/energy/level_energy_module.h"
 #include "economy/market/categorized_market_menu.h"
 #include "economy/shop/flat_shop_menu.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "frame/items/item_set.h"
@@ -10,6 +11,7 @@
 #include "frame/screens/main_menu.h"
 #include "frame/screens/pause_menu.h"
 #include "level/model/level.h"
+#include "samples/lost_level.h"
 #include "samples/register_types.h"
 #include "support/finger.h"
 #include "support/sample_game_test.h"
@@ -100,7 +102,32 @@ TEST_F(EconomySample, PlaysALevelToItsFlagAndShowsWhatItPaid) {
     EXPECT_EQ(Shown("Coins"), "5");
 }
 
-TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNone) {
+TEST_F(EconomySample, TheSecondWinFillsTheGiftBarWithAHatThatItShowsAndThenStartsAgain) {
+    Start();
+    Press("Play");
+    for (int win = 1; win <= 2; ++win) {
+        SCOPED_TRACE(win);
+        ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+        Flow().CurrentPlayer()->FinishGame(true, 0);
+        ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }));
+        RunFor(2);  // The gift bar runs.
+        if (win == 1) Press("Next");
+    }
+    ASSERT_TRUE(Scene::FindObject("PrizeIcon")) << "The full bar showed no gift.";
+    const Ref<UI::Image> icon = Scene::FindObject("PrizeIcon")->GetComponent<UI::Image>();
+    ASSERT_TRUE(icon->sprite) << "The gift shows no picture of what it is.";
+    EXPECT_FALSE(Scene::FindObject("GiftBarAgain"));
+    Press("Collect");
+    RunFor(0.5f);
+    const HyperCasualSetup::ItemSetData& hats = Progress().GetItemSet(*Set("hats"));
+    EXPECT_TRUE(hats.HasItem(0) || hats.HasItem(1)) << "The collected hat isn't owned.";
+    EXPECT_EQ(icon->sprite, Set("hats")->items[hats.HasItem(0) ? 0 : 1].sprite) << "The card showed another hat.";
+    EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::GameOverMenu>());
+    EXPECT_TRUE(Scene::FindObject("GiftBarAgain")) << "The full bar stays up after the gift.";
+    EXPECT_FALSE(Scene::FindObject("GiftBar"));
+}
+
+TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNoneButSaysSo) {
     Start();
     const auto module = HyperCasualSetup::LevelEnergySystem::LevelEnergyModule::GetInstance(*context);
     ASSERT_TRUE(module);
@@ -116,9 +143,13 @@ TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNone) {
     ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
     Press("Play");
     ASSERT_TRUE(Scene::FindObject("EnergyPanel"));
+    EXPECT_FALSE(Scene::FindObject("AdNoticePill"));
     Press("EnergyAd");
     RunFor(1);  // Without ads the claim fails.
     EXPECT_EQ(module->Energy(), 0);
+    EXPECT_TRUE(Scene::FindObject("AdNoticePill")) << "The failed ad went unsaid.";
+    RunFor(2);
+    EXPECT_FALSE(Scene::FindObject("AdNoticePill")) << "The notice stayed up.";
     Press("EnergyClose");
     RunFor(0.5f);
     EXPECT_FALSE(Scene::FindObject("EnergyPanel"));
@@ -169,18 +200,33 @@ TEST_F(EconomySample, PlaysTheOpenChallengeFromItsListAndTakesItsStars) {
         << "The car didn't reach the flag.";
     EXPECT_EQ(Flow().CurrentPlayer()->LevelChallenge(), 3) << "Every star of the way is taken.";
     EXPECT_EQ(Flow().CurrentPlayer()->Score(), 7) << "Every coin is taken too, and no star pays.";
+    EXPECT_EQ(Shown("ResultBest"), "Best run: 3 stars");
 }
 
-TEST_F(EconomySample, AFallOnTheSharedTrackLosesTheLevelWithoutAnyOtherScreen) {
+TEST_F(EconomySample, AFallInTheChallengeSaysSoAndPlaysItAgainOnlyWhenAsked) {
     Start();
     Press("Challenges");
     Press("FreePlay");
     ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
-    const Ref<HyperCasualSetup::BaseLevelPlayer> level = Flow().CurrentPlayer();
-    const Ref<UI::BaseMenu> hud = Flow().TopMenu();
-    ASSERT_TRUE(RunUntil([&] { return level->IsFinished(); }, 8)) << "The car that never jumped didn't lose.";
-    EXPECT_FALSE(level->SaveData()->completed);
-    EXPECT_EQ(Flow().TopMenu(), hud) << "The fall opened a screen of the game's own.";
+    for (const bool again : {true, false}) {
+        SCOPED_TRACE(again ? "again" : "menu");
+        const Ref<HyperCasualSetup::BaseLevelPlayer> level = Flow().CurrentPlayer();
+        ASSERT_EQ(level->level->Name(), "sprint");
+        ASSERT_TRUE(RunUntil([this] { return IsOnTop<LostLevelMenu>(); }, 8))
+            << "The car that never jumped fell unsaid.";
+        EXPECT_FALSE(level->SaveData()->completed);
+        Settle();
+        if (!again) {
+            Press("LostMenu");
+            EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+            break;
+        }
+        Press("TryAgain");
+        ASSERT_TRUE(RunUntil([this, &level] { return Flow().CurrentPlayer() && Flow().CurrentPlayer() != level; }, 5))
+            << "The challenge isn't played again.";
+        Settle();
+        EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::GameHud>());
+    }
 }
 
 }  // namespace
