@@ -1,8 +1,8 @@
 #include "samples/live_counts.h"
 
+#include "engine/ui/widgets/button.h"
 #include "frame/extensions/coin_extension.h"
 #include "frame/extensions/score_extensions.h"
-#include "engine/ui/widgets/button.h"
 #include "frame/items/item_set.h"
 #include "frame/market/base_market_menu.h"
 
