@@ -39,6 +39,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::ItemSource>("ItemSource")
         .Add<Samples::RankModel>("RankModel")
         .Add<Samples::Shopper>("Shopper")
+        .Add<Samples::PriceShake>("PriceShake")
         .Add<Samples::BandRig>("BandRig")
         .Add<Samples::FingerDrag>("FingerDrag")
         .Add<Samples::TapToDrop>("TapToDrop")
