@@ -1,5 +1,7 @@
 #include "samples/harness_bench.h"
 
+#include <algorithm>
+
 #include "devtools/harness/skinned_procedural_test_driver.h"
 #include "devtools/harness/trigger_reporter.h"
 #include "devtools/harness/unmanaged_dictionary_tests.h"
@@ -21,6 +23,7 @@ void HarnessBench::Describe(Fields<HarnessBench>& fields) {
         .Add("strip", &HarnessBench::strip)
         .Add("stripWidth", &HarnessBench::stripWidth)
         .Add("reach", &HarnessBench::reach)
+        .Add("maxLean", &HarnessBench::maxLean)
         .Add("stepInterval", &HarnessBench::stepInterval)
         .Add("spheres", &HarnessBench::spheres)
         .Add("marker", &HarnessBench::marker)
@@ -62,8 +65,14 @@ void HarnessBench::StepStrip() {
     const bool fresh = strip->LerpVal == 0;
     strip->SimulateBandMovement();
     if (fresh || strip->LerpVal == 0) {
-        for (float& x : strip->randomXs) {
+        // The strip's width lies along x and its bones only slide along x, so a bone far to the side of its
+        // neighbour lays the piece between them almost flat, hair-thin. Each target stays within a fraction of a
+        // piece's height of the one below it, which keeps the strip a ribbon that sways.
+        const float step = maxLean * skin.PieceLength() * strip->GetTransform().LossyScale().y;
+        for (std::size_t i = 0; i < strip->randomXs.size(); ++i) {
+            float& x = strip->randomXs[i];
             if (std::abs(x - _stripX) > reach) x = _stripX + x / HarnessTargetSpread * reach;
+            if (i > 0) x = std::clamp(x, strip->randomXs[i - 1] - step, strip->randomXs[i - 1] + step);
         }
     }
 }

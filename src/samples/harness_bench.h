@@ -30,6 +30,7 @@ public:
     Ref<SkinnedProceduralTestDriver> strip;
     float stripWidth = 0.3f;
     float reach = 1;                ///< Of the strip's targets, across; the harness draws them within 10.
+    float maxLean = 0.6f;           ///< How far a target may stand from the one below, in piece heights.
     float stepInterval = 1 / 30.f;  ///< Seconds between the strip's steps.
     Ref<Transform> spheres;         ///< Where the trigger harness makes its spheres.
     Ref<Transform> marker;          ///< A sphere of diameter 1, to copy onto each.

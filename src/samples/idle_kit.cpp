@@ -1,5 +1,8 @@
 #include "samples/idle_kit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/navigation/nav_mesh_agent.h"
 #include "frame/context/a_game_context.h"
 #include "frame/levels/base_level_player.h"
@@ -8,6 +11,7 @@
 #include "idle/customers/base_ai.h"
 #include "idle/customers/shop_spawner_component.h"
 #include "idle/stacks/item_pool.h"
+#include "idle/upgraders/on_click_upgrader.h"
 
 namespace Korvel::Samples {
 
@@ -111,6 +115,34 @@ void Shopper::Buy() {
     Ref<IdleGame::WalletComponent> purse;
     if (IdleGame::UI::UIMoneyExtension::TryGetMainWallet(*shelf->LevelPlayer, purse)) purse->Change({0, price}, "Shop");
     ++bought;
+}
+
+void PriceShake::Describe(Fields<PriceShake>& fields) {
+    fields.Add("upgrader", &PriceShake::upgrader)
+        .Add("price", &PriceShake::price)
+        .Add("duration", &PriceShake::duration)
+        .Add("distance", &PriceShake::distance)
+        .Add("swings", &PriceShake::swings);
+}
+
+void PriceShake::OnStart() {
+    // The upgrader has one tap callback, free for game code; one set already is left alone.
+    if (upgrader && !upgrader->onClick) upgrader->onClick = Bind(this, &PriceShake::Tapped);
+    if (price) _rest = price->LocalPosition();
+}
+
+void PriceShake::Tapped(IdleGame::AClickable&) {
+    // The upgrader hears the tap before it tries to pay, and knows already whether the wallet covers the price.
+    if (!price || upgrader->HasEnoughMoney()) return;
+    _left = duration;
+}
+
+void PriceShake::OnFrame() {
+    if (_left <= 0 || !price) return;
+    _left = std::max(_left - Time::Delta(), 0.0f);
+    const float done = duration > 0 ? 1 - _left / duration : 1;
+    const float swing = std::sin(done * swings * Math::Pi) * distance * (1 - done);
+    price->SetLocalPosition(_rest + Vector3(swing, 0, 0));
 }
 
 }  // namespace Korvel::Samples

@@ -8,8 +8,10 @@
 #include "level/model/component_extension.h"
 
 namespace Korvel::IdleGame {
+class AClickable;
+class OnClickUpgrader;
 class WalletComponent;
-}
+}  // namespace Korvel::IdleGame
 
 // The game code of the idle sample: what the kit leaves to a game.
 namespace Korvel::Samples {
@@ -84,6 +86,29 @@ private:
     void Buy();
 
     int _lastIndex = 0;
+};
+
+/// Shakes a price from side to side when its upgrader is tapped without the coins to pay it, so that the tap is seen
+/// to have been heard.
+class PriceShake final : public Behaviour {
+public:
+    static void Describe(Fields<PriceShake>& fields);
+
+    Ref<IdleGame::OnClickUpgrader> upgrader;
+    Ref<Transform> price;
+    float duration = 0.4f;  ///< Seconds.
+    float distance = 0.2f;  ///< Of the widest swing, in the price's parent's units.
+    float swings = 4;       ///< Back and forth, in all.
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void Tapped(IdleGame::AClickable& clicked);
+
+    float _left = 0;  ///< Seconds of shaking to go.
+    Vector3 _rest;    ///< Where the price stands when still.
 };
 
 }  // namespace Korvel::Samples

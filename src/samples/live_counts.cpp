@@ -1,12 +1,15 @@
 #include "samples/live_counts.h"
 
+#include "engine/ui/widgets/button.h"
 #include "frame/extensions/coin_extension.h"
 #include "frame/extensions/score_extensions.h"
+#include "frame/items/item_set.h"
+#include "frame/market/base_market_menu.h"
 
 namespace Korvel::Samples {
 
 void LiveCounts::Describe(Fields<LiveCounts>& fields) {
-    fields.Add("coins", &LiveCounts::coins).Add("items", &LiveCounts::items);
+    fields.Add("coins", &LiveCounts::coins).Add("items", &LiveCounts::items).Add("market", &LiveCounts::market);
 }
 
 void LiveCounts::OnFrame() {
@@ -16,6 +19,18 @@ void LiveCounts::OnFrame() {
     }
     for (const auto& count : items) {
         if (count) count->UpdateScores();
+    }
+    if (market && market->itemSet && !coins.empty() && coins[0]) MarkAffordable(coins[0]->PlayersTotal());
+}
+
+void LiveCounts::MarkAffordable(float balance) {
+    // The market's buttons buy only what the balance covers; one that can't pay reads as such instead of doing nothing.
+    for (int i = 0; i < market->elements.Count(); ++i) {
+        const Ref<HyperCasualSetup::UI::ListElement> element = market->elements[i];
+        if (!element || !element->mainButton) continue;
+        for (const auto& [id, item] : market->itemSet->items.Pairs()) {
+            if (id == element->tag) element->mainButton->interactable = balance >= static_cast<float>(item.cost);
+        }
     }
 }
 

@@ -1,9 +1,68 @@
 #include "samples/log_tail.h"
 
+#include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/font.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
 
 namespace Korvel::Samples {
 namespace {
+
+/// The length of the UTF-8 sequence that starts with `lead`; 1 for a byte that starts none.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xf0) return 4;
+    if (lead >= 0xe0) return 3;
+    if (lead >= 0xc0) return 2;
+    return 1;
+}
+
+char32_t Decode(std::string_view sequence) {
+    if (sequence.size() == 1) return static_cast<unsigned char>(sequence[0]);
+    char32_t code = static_cast<unsigned char>(sequence[0]) & (0x7f >> sequence.size());
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+        code = (code << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3f);
+    return code;
+}
+
+/// The message without the characters that the font lacks, and without the spaces that would then stand at either
+/// end of the line: a line framed by symbols the font can't draw would otherwise show indented. Tags stay.
+std::string Showable(const std::string& message) {
+    const UI::Font& font = World::Get<UI::Font>();
+    std::string kept;
+    std::size_t lastShown = 0;  ///< Where the kept text's last visible character ends.
+    bool shownAny = false;
+    for (std::size_t i = 0; i < message.size();) {
+        if (message[i] == '<') {
+            const std::size_t close = message.find('>', i);
+            const std::size_t end = close == std::string::npos ? message.size() : close + 1;
+            kept.append(message, i, end - i);
+            i = end;
+            continue;
+        }
+        const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(message[i])), message.size() - i);
+        const std::string_view sequence(message.data() + i, length);
+        i += length;
+        const char32_t code = Decode(sequence);
+        if (code == U' ' && !shownAny) continue;
+        if (code != U' ' && code != U'\n' && !font.Has(code)) continue;
+        kept.append(sequence);
+        if (code != U' ') {
+            shownAny = true;
+            lastShown = kept.size();
+        }
+    }
+    // Drop the spaces after the last visible character, but keep the tags that close there.
+    std::string trimmed = kept.substr(0, lastShown);
+    for (std::size_t i = lastShown; i < kept.size(); ++i) {
+        if (kept[i] != '<') continue;
+        const std::size_t close = kept.find('>', i);
+        const std::size_t end = close == std::string::npos ? kept.size() : close + 1;
+        trimmed.append(kept, i, end - i);
+        i = end - 1;
+    }
+    return trimmed;
+}
 
 std::string Coloured(const LogEntry& entry) {
     switch (entry.level) {
@@ -17,7 +76,7 @@ std::string Coloured(const LogEntry& entry) {
 }  // namespace
 
 void LogTail::Describe(Fields<LogTail>& fields) {
-    fields.Add("text", &LogTail::text).Add("lineCount", &LogTail::lineCount);
+    fields.Add("text", &LogTail::text).Add("lineCount", &LogTail::lineCount).Add("scroll", &LogTail::scroll);
 }
 
 std::deque<std::string> LogTail::Lines() const {
@@ -32,9 +91,21 @@ void LogTail::OnCreate() {
 }
 
 void LogTail::OnFrame() {
+    // While the view rests at the newest line it stays there as lines come; scrolled back, it is left where it is.
+    // Lines that arrive grow the text downwards, which moves the view off the bottom without anyone scrolling, so
+    // only a move while the text kept its height counts as scrolling.
+    if (scroll && scroll->content) {
+        const float height = scroll->content->Size().y;
+        if (height == _shownHeight) _following = scroll->NormalizedPosition().y <= 0.01f;
+        _shownHeight = height;
+        if (_following) scroll->SetNormalizedPosition({0, 0});
+    }
     std::vector<LogEntry> arrivals = _inbox->Take();
     if (arrivals.empty()) return;
-    for (LogEntry& entry : arrivals) _shown.push_back(std::move(entry));
+    for (LogEntry& entry : arrivals) {
+        entry.message = Showable(entry.message);
+        _shown.push_back(std::move(entry));
+    }
     while (std::ssize(_shown) > std::max(lineCount, 1)) _shown.pop_front();
     std::string shown;
     for (const LogEntry& entry : _shown) shown += (shown.empty() ? "" : "\n") + Coloured(entry);

@@ -25,7 +25,9 @@ void PlatformerPilot::Describe(Fields<PlatformerPilot>& fields) {
         .Add("meleeRange", &PlatformerPilot::meleeRange)
         .Add("shootRange", &PlatformerPilot::shootRange)
         .Add("shootInterval", &PlatformerPilot::shootInterval)
-        .Add("cameraFollows", &PlatformerPilot::cameraFollows);
+        .Add("cameraFollows", &PlatformerPilot::cameraFollows)
+        .Add("restartScene", &PlatformerPilot::restartScene)
+        .Add("restartAfter", &PlatformerPilot::restartAfter);
 }
 
 void PlatformerPilot::Initialize(Character2D& character) {
@@ -38,6 +40,7 @@ void PlatformerPilot::Initialize(Character2D& character) {
     _nextJump = 0;
     _jumpEnd = -1;
     _nextShot = 0;
+    _restartAt = -1;
 }
 
 Ref<Character2D> PlatformerPilot::EnemyAhead(const Character2D& character, float range) const {
@@ -80,6 +83,14 @@ void PlatformerPilot::UpdateModule(Character2D& character) {
         _jumpEnd = now + jumpHold;
     }
     input.UpdateJump(now < _jumpEnd);
+
+    if (restartScene.empty() || x < stopAt) return;
+    if (_restartAt < 0) _restartAt = now + restartAfter;
+    // The load replaces this character with the rest of the scene, so it waits for the frame's completions.
+    if (now >= _restartAt && !_restart.IsLoaded()) {
+        _restart = SceneLoad(restartScene, SceneLoad::Activation::Automatic);
+        _restartAt = Math::Infinity;
+    }
 }
 
 }  // namespace Korvel::Samples

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/assets/scene_load.h"
 #include "kits/platformer/character/character_modules.h"
 
 namespace Korvel::Samples {
 
 /// Plays a platformer character the way a player would in the sample level: walks right, jumps where told, swings
-/// at enemies in reach and shoots at those further ahead. The camera follows it.
+/// at enemies in reach and shoots at those further ahead. The camera follows it. Once it has stood at its stop for a
+/// while, it can start a scene afresh, so that the sample plays again.
 class PlatformerPilot final : public Platformer::Character::AControlModule {
 public:
     static void Describe(Fields<PlatformerPilot>& fields);
@@ -23,6 +26,8 @@ public:
     float shootRange = 8;
     float shootInterval = 1.5f;  ///< Seconds between shots.
     bool cameraFollows = true;   ///< Makes the scene's side-view camera follow the character.
+    std::string restartScene;    ///< Loaded once it has stood at `stopAt` for `restartAfter` seconds; empty for none.
+    float restartAfter = 3;
 
 private:
     /// The nearest live enemy ahead, within `range`.
@@ -33,6 +38,8 @@ private:
     int _nextJump = 0;
     float _jumpEnd = -1;
     float _nextShot = 0;
+    float _restartAt = -1;  ///< When the scene starts again; negative until it has reached its stop.
+    SceneLoad _restart;
 };
 
 }  // namespace Korvel::Samples

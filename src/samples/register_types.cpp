@@ -9,6 +9,7 @@
 #include "samples/finger_drag.h"
 #include "samples/harness_bench.h"
 #include "samples/idle_kit.h"
+#include "samples/last_level_note.h"
 #include "samples/live_counts.h"
 #include "samples/log_tail.h"
 #include "samples/lost_level.h"
@@ -39,6 +40,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::ItemSource>("ItemSource")
         .Add<Samples::RankModel>("RankModel")
         .Add<Samples::Shopper>("Shopper")
+        .Add<Samples::PriceShake>("PriceShake")
         .Add<Samples::BandRig>("BandRig")
         .Add<Samples::FingerDrag>("FingerDrag")
         .Add<Samples::TapToDrop>("TapToDrop")
@@ -46,6 +48,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::HarnessBench>("HarnessBench")
         .Add<Samples::LiveCounts>("LiveCounts")
         .Add<Samples::LostLevelMenu>("LostLevelMenu")
+        .Add<Samples::LastLevelNote>("LastLevelNote")
         .Add<Samples::LoseLevelComponent>("LoseLevelComponent")
         .Add<Samples::WidgetBoard>("WidgetBoard");
 }

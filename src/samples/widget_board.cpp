@@ -1,9 +1,13 @@
 #include "samples/widget_board.h"
 
+#include <algorithm>
+
 #include "engine/core/text_format.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/dropdown.h"
+#include "engine/ui/widgets/text_field.h"
 
 namespace Korvel::Samples {
 
@@ -18,7 +22,13 @@ void WidgetBoard::Describe(Fields<WidgetBoard>& fields) {
         .Add("rewards", &WidgetBoard::rewards)
         .Add("price", &WidgetBoard::price)
         .Add("balance", &WidgetBoard::balance)
-        .Add("levelNumber", &WidgetBoard::levelNumber);
+        .Add("levelNumber", &WidgetBoard::levelNumber)
+        .Add("saved", &WidgetBoard::saved)
+        .Add("giftDial", &WidgetBoard::giftDial)
+        .Add("name", &WidgetBoard::name)
+        .Add("nameLength", &WidgetBoard::nameLength)
+        .Add("giftSeconds", &WidgetBoard::giftSeconds)
+        .Add("gift", &WidgetBoard::gift);
 }
 
 void WidgetBoard::OnCreate() {
@@ -28,8 +38,29 @@ void WidgetBoard::OnCreate() {
         _chosen = chosen;
         Show();
     });
+    if (name) name->onValueChanged += Bind(this, &WidgetBoard::KeepNameShort);
     _rewardScale = reward->GetTransform().LocalScale();
     Show();
+}
+
+void WidgetBoard::OnFrame() {
+    if (giftSeconds <= 0) return;
+    _giftTime += Time::Delta();
+    if (_giftTime >= giftSeconds) {
+        _giftTime = 0;
+        balance += gift;
+        Show();
+    }
+    if (giftDial) giftDial->fillAmount = _giftTime / giftSeconds;
+}
+
+void WidgetBoard::KeepNameShort(const std::string& typed) {
+    // Counted in characters, not bytes: a byte that continues a character doesn't start one.
+    int characters = 0;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if ((static_cast<unsigned char>(typed[i]) & 0xc0) == 0x80) continue;
+        if (++characters > nameLength) return name->SetText(typed.substr(0, i));
+    }
 }
 
 void WidgetBoard::Play() {
@@ -53,6 +84,9 @@ void WidgetBoard::Show() {
     reward->SetText(TextFormat::Format("+{0}", Reward()));
     buyLabel->SetText(TextFormat::Format("BUY {0:#,0}", price));
     buy->interactable = balance >= price;
+    if (saved)
+        saved->fillAmount =
+            price > 0 ? std::clamp(static_cast<float>(balance) / static_cast<float>(price), 0.0f, 1.0f) : 1;
 }
 
 int WidgetBoard::Reward() const {

@@ -42,7 +42,7 @@ TEST_F(BattleSampleTest, TwoTeamsWalkRoundTheWallAndFightWithSwordsAndBowsUntilO
             if (attacker && attacker->GetComponentInChildren<War::AIRangeAttackComponent>()) ++arrowHits;
         });
     }
-    EXPECT_EQ(UI::OffScreenIndicatorCanvas::GetCanvas(*player)->IndicatorList().size(), 7u);
+    EXPECT_EQ(UI::OffScreenIndicatorCanvas::GetCanvas(*player)->IndicatorList().size(), 8u);
 
     const auto bars = player->GetComponentInChildren<UI::HealthBarCanvas>();
     bool throughTheWall = false;

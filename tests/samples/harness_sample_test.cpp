@@ -1,6 +1,8 @@
 #include "devtools/harness/skinned_procedural_test_driver.h"
 #include "engine/assets/scene_load.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "samples/log_tail.h"
 #include "samples/register_types.h"
@@ -25,7 +27,7 @@ TEST_F(HarnessSampleTest, TheBenchRunsTheHarnessesAndTheirReportsShowInTheLog) {
         return std::ranges::any_of(lines,
                                    [&](const std::string& line) { return line.find(text) != std::string::npos; });
     };
-    ASSERT_TRUE(RunUntil([&] { return logged("ALL TESTS:</color><color=green> PASS </color>"); }, 2))
+    ASSERT_TRUE(RunUntil([&] { return logged("ALL TESTS:</color><color=green> PASS"); }, 2))
         << "The dictionary's checks didn't run, or failed.";
 
     bool markedSpheres = false;
@@ -53,6 +55,18 @@ TEST_F(HarnessSampleTest, TheBenchRunsTheHarnessesAndTheirReportsShowInTheLog) {
     }
     EXPECT_GT(most - least, 0.2f);
     EXPECT_LT(std::max(most - middle, middle - least), 1.3f);
+    // Its bones slide only across it, so a bone far to the side of its neighbour would lay a piece flat.
+    const std::vector<Ref<Transform>> bones = driver->strip->ControlTransforms();
+    for (std::size_t i = 1; i < bones.size(); ++i)
+        EXPECT_LE(std::abs(bones[i]->Position().x - bones[i - 1]->Position().x), 0.15f) << "bone " << i;
+}
+
+TEST_F(HarnessSampleTest, TheLogLeavesOutWhatTheFontCantDrawAndTheSpacesAroundIt) {
+    const Ref<LogTail> tail = SceneObject::Create("Log").AddComponent<LogTail>();
+    Log::Info("<color=red> \u2764\u2764 </color><b>ALL: PASS</b><color=red> \u2764 </color>");
+    Step();
+    ASSERT_EQ(tail->Lines().size(), 1u);
+    EXPECT_EQ(tail->Lines()[0], "<color=red></color><b>ALL: PASS</b><color=red></color>");
 }
 
 }  // namespace

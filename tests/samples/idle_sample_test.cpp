@@ -53,6 +53,17 @@ TEST_F(IdleSample, TheShopRunsAndKeepsItsRanksAndAPartPaymentAcrossARestart) {
     EXPECT_EQ(Machine().Rank(), 1);
     EXPECT_EQ(Purse().GetAmount(0), 2);
 
+    // Short of the next rank's price, a tap leaves the rank as it is and shakes the price, which then settles.
+    const Ref<PriceShake> shake = Machine().Instance()->GetSceneObject().GetComponent<PriceShake>();
+    ASSERT_TRUE(shake && shake->price);
+    const Vector3 rest = shake->price->LocalPosition();
+    Testing::Tap(Camera::Main()->WorldToScreenPoint(machine).XY());
+    EXPECT_EQ(Machine().Rank(), 1);
+    RunFor(0.1f);
+    EXPECT_GT(std::abs(shake->price->LocalPosition().x - rest.x), 0.05f);
+    RunFor(1);
+    EXPECT_EQ(shake->price->LocalPosition(), rest);
+
     const auto shelf = Shop().Instance()->GetSceneObject().GetComponentInChildren<IdleGame::BaseItemStack>();
     ASSERT_TRUE(RunUntil([&] { return shelf->ItemCount() > 0; }, 20)) << "No box reached the shelf.";
     ASSERT_TRUE(RunUntil([] { return SomeoneBoughtAndLeft(); }, 30)) << "No customer was served.";

@@ -1,4 +1,5 @@
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "frame/items/item_set.h"
 #include "frame/levels/base_level_player.h"
 #include "frame/market/base_market_menu.h"
@@ -59,6 +60,7 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
     DriveToTheFlag();
     EXPECT_EQ(Progress().TotalScore(), 5) << "Every coin of the first level is taken.";
     EXPECT_EQ(Shown("Score"), "5 coins");
+    EXPECT_FALSE(Scene::FindObject("AllDone")) << "The first level isn't the last.";
 
     Press("Next");
     EXPECT_EQ(Shown("Level"), "LEVEL 2");
@@ -69,6 +71,9 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
     EXPECT_FALSE(HintIsUp()) << "The jump is used.";
     DriveToTheFlag();
     EXPECT_EQ(Progress().TotalScore(), 12);
+    // The flow has no level after the second, so its card says so, and that going on plays it again.
+    EXPECT_EQ(Shown("AllDone"), "ALL LEVELS DONE!");
+    EXPECT_TRUE(Scene::FindObject("Again"));
 
     Press("Menu");
     Press("Levels");
@@ -81,6 +86,9 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
     Press("Buy");  // The first for sale: the blue car, for 5.
     EXPECT_EQ(Progress().TotalScore(), 7);
     EXPECT_EQ(Shown("Coins"), "7") << "The coin count shows what is left.";
+    Step();
+    const Ref<BasicMarketMenu> market = Scene::FindComponent<BasicMarketMenu>();
+    EXPECT_FALSE(market->elements[2]->mainButton->interactable) << "The gold car, for 15, is out of reach.";
     const Ref<HyperCasualSetup::ItemSet> cars = Assets().Load<HyperCasualSetup::ItemSet>("samples/journey/cars");
     EXPECT_EQ(Progress().GetItemSet(*cars).EquippedItem(), 1);
     Press("Back");

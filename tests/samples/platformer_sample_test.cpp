@@ -62,6 +62,15 @@ TEST_F(PlatformerSampleTest, TheHeroClimbsTheLedgeAndBeatsTheBruteUnderTheCamera
     EXPECT_NEAR(scarecrow->bones[1].body->Position().y, 2.7f, 0.4f);
     const auto& lid = Scene::FindComponent<HyperCasualSetup::MeshDeformer::DeformableRootObject>()->deformables[0];
     EXPECT_NE(lid.meshVertices, lid.undeformedVertices);
+
+    // Past the ledge the hero stops, and a little later the scene starts again with the brute back on its feet.
+    const auto bruteStands = [] {
+        for (const Ref<Character2D>& character : Scene::FindComponents<Character2D>()) {
+            if (character->GetSceneObject().Name() == "Brute" && character->Alive()) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(bruteStands, 15));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/assets/scene_load.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/text_field.h"
 #include "samples/register_types.h"
 #include "support/finger.h"
 #include "support/test_world.h"
@@ -39,11 +42,18 @@ TEST_F(WidgetsSample, EveryButtonAndChoiceAnswersATap) {
     Tap("Buy");
     EXPECT_EQ(Shown("Amount"), "506");
     EXPECT_FALSE(buy.interactable);  // Too few coins for another.
+    EXPECT_FLOAT_EQ(Scene::FindObject("Fill")->GetComponent<UI::Image>()->fillAmount, 0.506f);
     Tap("Buy");
     EXPECT_EQ(Shown("Amount"), "506");
     Tap("Play");
     Tap("Play");
     EXPECT_TRUE(buy.interactable);
+
+    // A long name stops where it would still read at its size.
+    Tap("Field");
+    Input::Type("Bartholomew Smithington");
+    Step();
+    EXPECT_EQ(Scene::FindObject("Field")->GetComponent<UI::TextField>()->GetText(), "Bartholomew ");
 }
 
 }  // namespace

@@ -71,6 +71,14 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoversAndBand) {
     EXPECT_TRUE(RunUntil([&] { return !hinge->Joint()->Enabled(); }, 3))
         << "The weight that a tap let fall didn't break the hinge.";
     EXPECT_FALSE(weight->hint->GetSceneObject().IsActiveInHierarchy()) << "The hint asks for a tap already made.";
+
+    // The beam and the weight come to rest in the tray under the hinge, clear of what stands on the ground.
+    RunFor(4);
+    const Ref<RigidBody2D> beam = hinge->Joint()->GetComponent<RigidBody2D>();
+    for (const Vector2 at : {beam->Position(), weight->GetComponent<RigidBody2D>()->Position()}) {
+        EXPECT_NEAR(at.x, -4.5f, 2.1f);
+        EXPECT_GT(at.y, 7.5f);
+    }
 }
 
 TEST_F(WorldsSampleTest, AFingerStretchesTheBandAndLetsItSpringBack) {

@@ -59,9 +59,9 @@ float OutBack(float t) {
 class Word {
 public:
     static constexpr std::string_view Name = "KORVEL";
-    static constexpr float Size = 62;         ///< Pixels to the em.
+    static constexpr float Size = 50;         ///< Pixels to the em, which leaves a margin at either side.
     static constexpr float Tracking = 0.03f;  ///< Ems between letters.
-    static constexpr float Top = 330;         ///< Of the capitals.
+    static constexpr float Top = 336;         ///< Of the capitals.
 
     Word() {
         Korvel::UI::Font font;
@@ -117,10 +117,11 @@ class Scene {
 public:
     Scene(const Word& word, float time) : _name(word) {
         _disc = 62 * OutBack(Phase(time, 0.05f, 0.55f)) * (1 + 0.04f * std::sin(6 * std::max(time - 1.6f, 0.0f)));
-        const float ring = Phase(time, 0.35f, 1.35f);
-        _ring = 62 + 90 * ring;
+        // The ring stays inside the picture's width and has faded before the name comes in under it.
+        const float ring = Phase(time, 0.35f, 1.1f);
+        _ring = 62 + 66 * ring;
         _ringAlpha = ring > 0 ? 1 - ring : 0;
-        _word = Phase(time, 0.9f, 1.6f);
+        _word = Phase(time, 1.1f, 1.7f);
         _fade = 1 - Phase(time, 2.55f, 3.0f);
     }
 
