@@ -1,8 +1,11 @@
 #include "samples/log_tail.h"
 
+#include <bit>
+
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/font.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
 
@@ -11,18 +14,8 @@ namespace {
 
 /// The length of the UTF-8 sequence that starts with `lead`; 1 for a byte that starts none.
 std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xf0) return 4;
-    if (lead >= 0xe0) return 3;
-    if (lead >= 0xc0) return 2;
-    return 1;
-}
-
-char32_t Decode(std::string_view sequence) {
-    if (sequence.size() == 1) return static_cast<unsigned char>(sequence[0]);
-    char32_t code = static_cast<unsigned char>(sequence[0]) & (0x7f >> sequence.size());
-    for (std::size_t i = 1; i < sequence.size(); ++i)
-        code = (code << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3f);
-    return code;
+    const int ones = std::countl_one(lead);
+    return ones >= 2 && ones <= 4 ? static_cast<std::size_t>(ones) : 1;
 }
 
 /// The message without the characters that the font lacks, and without the spaces that would then stand at either
@@ -43,7 +36,7 @@ std::string Showable(const std::string& message) {
         const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(message[i])), message.size() - i);
         const std::string_view sequence(message.data() + i, length);
         i += length;
-        const char32_t code = Decode(sequence);
+        const char32_t code = UI::ParseText(sequence, false).front().code;
         if (code == U' ' && !shownAny) continue;
         if (code != U' ' && code != U'\n' && !font.Has(code)) continue;
         kept.append(sequence);
