@@ -169,7 +169,7 @@ LANES = [-2.4, 0, 2.4]
 # lane's zone and as far off its wall's middle as the gun is off his, so that it stops only a runner standing in its
 # own zone.
 LANE_SPANS = [(-3.5, -1.2), (-1.2, 1.2), (1.2, 3.5)]
-BODY_RADIUS, GUN_SIDE = 0.42, 0.58
+BODY_RADIUS, GUN_SIDE = 0.42, 0.25
 WALL, RUNNER = "end_sequence/wall", "runner/runner"
 # A runner running on through the zone where a runner coming head-on halts crosses it, with his body, in about 0.14 s;
 # one stopped in it stays. It is deep enough that one whom a slow frame carried on into the touch still stops in it.
