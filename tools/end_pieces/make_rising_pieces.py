@@ -190,7 +190,7 @@ BUMP_HEIGHT, WORD_HEIGHT = 1.6, 5.6
 
 
 # The last row's word is longer than the others, and is set smaller to stay on its ribbon.
-LONG_WORD_SIZE = 0.8
+LONG_WORD_SIZE = 0.68
 
 
 def stop_word(row, rows):
