@@ -46,12 +46,12 @@ protected:
 TEST_F(IdleSample, TheShopRunsAndKeepsItsRanksAndAPartPaymentAcrossARestart) {
     Start();
     EXPECT_EQ(Machine().Rank(), 0);
-    EXPECT_EQ(Purse().GetAmount(0), 20);
+    EXPECT_EQ(Purse().GetAmount(0), 30);
 
     const Vector3 machine = Machine().Instance()->Position() + Vector3(0, 1, 0);
     Testing::Tap(Camera::Main()->WorldToScreenPoint(machine).XY());
     EXPECT_EQ(Machine().Rank(), 1);
-    EXPECT_EQ(Purse().GetAmount(0), 10);
+    EXPECT_EQ(Purse().GetAmount(0), 20);
 
     // Short of the next rank's price, a tap leaves the rank as it is and shakes the price, which then settles.
     const Ref<PriceShake> shake = Machine().Instance()->GetSceneObject().GetComponent<PriceShake>();
