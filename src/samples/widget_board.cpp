@@ -28,7 +28,9 @@ void WidgetBoard::Describe(Fields<WidgetBoard>& fields) {
         .Add("name", &WidgetBoard::name)
         .Add("nameLength", &WidgetBoard::nameLength)
         .Add("giftSeconds", &WidgetBoard::giftSeconds)
-        .Add("gift", &WidgetBoard::gift);
+        .Add("gift", &WidgetBoard::gift)
+        .Add("giftNote", &WidgetBoard::giftNote)
+        .Add("giftNoteSeconds", &WidgetBoard::giftNoteSeconds);
 }
 
 void WidgetBoard::OnCreate() {
@@ -40,6 +42,10 @@ void WidgetBoard::OnCreate() {
     });
     if (name) name->onValueChanged += Bind(this, &WidgetBoard::KeepNameShort);
     _rewardScale = reward->GetTransform().LocalScale();
+    if (giftNote) {
+        _noteScale = giftNote->GetTransform().LocalScale();
+        giftNote->SetText("");
+    }
     Show();
 }
 
@@ -50,8 +56,23 @@ void WidgetBoard::OnFrame() {
         _giftTime = 0;
         balance += gift;
         Show();
+        ShowGiftNote();
+    }
+    if (_noteLeft > 0) {
+        _noteLeft -= Time::Delta();
+        if (_noteLeft <= 0 && giftNote) giftNote->SetText("");
     }
     if (giftDial) giftDial->fillAmount = _giftTime / giftSeconds;
+}
+
+void WidgetBoard::ShowGiftNote() {
+    if (!giftNote) return;
+    giftNote->SetText(TextFormat::Format("+{0} gift", gift));
+    _noteLeft = giftNoteSeconds;
+    _notePop.Stop();
+    _notePop = Tween::On(giftNote->GetTransform())
+                   .ScaleTo(_noteScale * 1.35f, 0.08f)
+                   .ScaleTo(_noteScale, 0.25f, Ease::OutBack);
 }
 
 void WidgetBoard::KeepNameShort(const std::string& typed) {

@@ -33,8 +33,10 @@ public:
     Ref<UI::Image> saved;     ///< Fills as the balance grows toward the price.
     Ref<UI::Image> giftDial;  ///< Sweeps round while the next gift comes.
     Ref<UI::TextField> name;  ///< Keeps at most `nameLength` characters.
+    Ref<UI::Text> giftNote;   ///< Says for a moment that a gift came, and how much it was.
     int nameLength = 12;
     float giftSeconds = 10;
+    float giftNoteSeconds = 1.5f;  ///< How long the gift's note stays.
     int gift = 50;
     std::vector<int> rewards;  ///< For each option of `difficulty`.
     int price = 1000;
@@ -50,12 +52,16 @@ private:
     void Play();
     void Buy();
     void Show();
+    void ShowGiftNote();
     int Reward() const;
 
     int _chosen = 0;  ///< A dropdown starts on its first option.
     Vector3 _rewardScale;
     Tween _pop;
     float _giftTime = 0;  ///< Seconds toward the next gift.
+    float _noteLeft = 0;  ///< Seconds the gift's note has still to stay.
+    Vector3 _noteScale;
+    Tween _notePop;
 };
 
 }  // namespace Korvel::Samples

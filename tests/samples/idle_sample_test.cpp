@@ -46,12 +46,12 @@ protected:
 TEST_F(IdleSample, TheShopRunsAndKeepsItsRanksAndAPartPaymentAcrossARestart) {
     Start();
     EXPECT_EQ(Machine().Rank(), 0);
-    EXPECT_EQ(Purse().GetAmount(0), 12);
+    EXPECT_EQ(Purse().GetAmount(0), 30);
 
     const Vector3 machine = Machine().Instance()->Position() + Vector3(0, 1, 0);
     Testing::Tap(Camera::Main()->WorldToScreenPoint(machine).XY());
     EXPECT_EQ(Machine().Rank(), 1);
-    EXPECT_EQ(Purse().GetAmount(0), 2);
+    EXPECT_EQ(Purse().GetAmount(0), 20);
 
     // Short of the next rank's price, a tap leaves the rank as it is and shakes the price, which then settles.
     const Ref<PriceShake> shake = Machine().Instance()->GetSceneObject().GetComponent<PriceShake>();
@@ -80,6 +80,17 @@ TEST_F(IdleSample, TheShopRunsAndKeepsItsRanksAndAPartPaymentAcrossARestart) {
     EXPECT_EQ(Purse().GetAmount(0), coins);
     ASSERT_TRUE(Stand().Progress());
     EXPECT_EQ(Stand().Progress()->LeftAmount().GetCount(0), Shop().GetUpgradeCost().GetCount(0) - paid);
+}
+
+// A newcomer reads the caption before tapping: by then the worker has stood on the stand, which must leave the purse
+// enough for the machine, so that the first tap upgrades it.
+TEST_F(IdleSample, TheStandLeavesThePurseEnoughForTheMachine) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return PaidTowardsTheShop() > 0 && !Stand().IsUnderTransaction(); }, 30))
+        << "Nothing was paid at the stand.";
+    EXPECT_GE(Purse().GetAmount(0), Machine().GetUpgradeCost().GetCount(0));
+    Testing::Tap(Camera::Main()->WorldToScreenPoint(Machine().Instance()->Position() + Vector3(0, 1, 0)).XY());
+    EXPECT_EQ(Machine().Rank(), 1);
 }
 
 }  // namespace

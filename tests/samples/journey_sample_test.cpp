@@ -79,6 +79,9 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
     Press("Levels");
     ASSERT_TRUE(IsOnTop<LevelSelectMenu>());
     EXPECT_FALSE(Scene::FindObject("Lock")) << "Both levels are open once played.";
+    const Ref<WorldSelectPanel> page = Scene::FindComponent<LevelSelectMenu>()->Scroll().Pages()[0];
+    for (int i = 0; i < page->elements.Count(); ++i)
+        EXPECT_EQ(page->elements[i]->scoreImages.Count(), 1) << "Level " << i + 1 << " isn't marked done.";
     Press("LevelsBack");
 
     Press("Market");

@@ -56,5 +56,16 @@ TEST_F(WidgetsSample, EveryButtonAndChoiceAnswersATap) {
     EXPECT_EQ(Scene::FindObject("Field")->GetComponent<UI::TextField>()->GetText(), "Bartholomew ");
 }
 
+TEST_F(WidgetsSample, AGiftIsSaidWhenItArrivesAndTheNoteGoesAgain) {
+    Screen::Resize(450, 800);
+    LoadScene("samples/widgets");
+    Step();
+    EXPECT_EQ(Shown("GiftNote"), "");
+    ASSERT_TRUE(RunUntil([] { return Shown("Amount") == "1,300"; }, 11));
+    EXPECT_EQ(Shown("GiftNote"), "+50 gift");
+    RunFor(2);
+    EXPECT_EQ(Shown("GiftNote"), "");
+}
+
 }  // namespace
 }  // namespace Korvel::Samples
