@@ -216,6 +216,8 @@ TEST_F(EconomySample, AFallInTheChallengeSaysSoAndPlaysItAgainOnlyWhenAsked) {
             << "The car that never jumped fell unsaid.";
         EXPECT_FALSE(level->SaveData()->completed);
         Settle();
+        EXPECT_FALSE(Scene::FindObject("SecondsLeft")) << "The clock of the lost run shows behind its screen.";
+        EXPECT_FALSE(Scene::FindObject("Stars"));
         if (!again) {
             Press("LostMenu");
             EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
@@ -226,6 +228,17 @@ TEST_F(EconomySample, AFallInTheChallengeSaysSoAndPlaysItAgainOnlyWhenAsked) {
             << "The challenge isn't played again.";
         Settle();
         EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::GameHud>());
+        EXPECT_TRUE(Scene::FindObject("SecondsLeft")) << "The new run shows no clock.";
+    }
+    // Tries from the list stay free however many were played.
+    for (int play = 0; play < 3; ++play) {
+        SCOPED_TRACE(play);
+        Press("Challenges");
+        Press("FreePlay");
+        ASSERT_TRUE(RunUntil([this] { return Flow().CurrentPlayer() && IsOnTop<HyperCasualSetup::UI::GameHud>(); }, 5));
+        Press("Pause");
+        Press("Quit");
+        ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
     }
 }
 
