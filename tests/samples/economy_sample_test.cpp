@@ -76,8 +76,9 @@ TEST_F(EconomySample, BuysAHatForGemsInTheHatMarketOverTheCoinOne) {
     EXPECT_FLOAT_EQ(Progress().TotalScore(), 300) << "The hat was paid in coins.";
     const HyperCasualSetup::ItemSetData& hats = Progress().GetItemSet(*Set("hats"));
     EXPECT_TRUE(hats.HasItem(0) != hats.HasItem(1));
-    const auto page = Flow().TopMenu()->GetSceneObject().GetComponentInChildren<HyperCasualSetup::UI::CategorizedMarket::MarketPage>(
-        Search::ActiveOnly);
+    const auto page =
+        Flow().TopMenu()->GetSceneObject().GetComponentInChildren<HyperCasualSetup::UI::CategorizedMarket::MarketPage>(
+            Search::ActiveOnly);
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->unlockButton->IsInteractable()) << "3 gems don't reach the second hat's price.";
     Press("SkinsButton");
