@@ -1,11 +1,15 @@
 #include "samples/economy_samples.h"
 
+#include "economy/challenges/challenge_game_component.h"
+#include "economy/challenges/challenge_hud_extension.h"
 #include "economy/energy/level_energy_ui_extension.h"
 #include "engine/core/text_format.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
+#include "frame/levels/base_level_player.h"
 #include "frame/payment/score_payment_module.h"
 
 namespace Korvel::Samples {
@@ -189,6 +193,21 @@ void BoxGoOnPrompt::OnFrame() {
     const State state = menu->CurrentItemState();
     ShowIf(next, state == State::ShowingItem);
     ShowIf(prompt, state == State::ShowingAllBoxItems || state == State::ShowingAllSummary);
+}
+
+void ChallengeRunOver::Describe(Fields<ChallengeRunOver>& /*fields*/) {}
+
+void ChallengeRunOver::Prepare(UI::BaseMenu& menu) {
+    using namespace HyperCasualSetup::UI::ChallengeSystem;
+    HyperCasualSetup::FlowController& flow = HyperCasualSetup::FlowController::Of(menu);
+    const Ref<HyperCasualSetup::BaseLevelPlayer> player = flow.CurrentPlayer();
+    if (!player) return;
+    const Ref<ChallengeGameComponentData> game = ChallengeGameComponentData::GetFromPlayer(*player);
+    if (!game) return;
+    game->StopTimer();
+    const Ref<UI::BaseMenu> hud = flow.gameHud.Instance();
+    const Ref<ChallengeHudExtension> bar = hud ? hud->GetComponentInChildren<ChallengeHudExtension>() : nullptr;
+    if (bar && bar->root) bar->root->GetSceneObject().SetActive(false);
 }
 
 }  // namespace Korvel::Samples

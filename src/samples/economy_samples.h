@@ -8,6 +8,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/coroutine.h"
 #include "frame/context/game_context.h"
+#include "frame/menus/menu_extension.h"
 
 namespace Korvel::HyperCasualSetup::Payment {
 class ScorePaymentModule;
@@ -138,6 +139,16 @@ public:
 
 protected:
     void OnFrame() override;
+};
+
+/// Ends a challenge run's clock on the screen that shows the run lost: stops the level's timer and hides the heads-up
+/// display's clock and stars, which would otherwise go on counting and showing the failed run behind the screen. The
+/// display shows them again for the next run.
+class ChallengeRunOver final : public UI::MenuExtension, public UI::IMenuExtension {
+public:
+    static void Describe(Fields<ChallengeRunOver>& fields);
+
+    void Prepare(UI::BaseMenu& menu) override;
 };
 
 }  // namespace Korvel::Samples

@@ -33,6 +33,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::EnergyPlay>("EnergyPlay")
         .Add<Samples::BoxButton>("BoxButton")
         .Add<Samples::BoxGoOnPrompt>("BoxGoOnPrompt")
+        .Add<Samples::ChallengeRunOver>("ChallengeRunOver")
         .Add<Samples::TeamBattle>("TeamBattle")
         .Add<Samples::PlatformerPilot>("PlatformerPilot")
         .Add<Samples::Patrol>("Patrol")

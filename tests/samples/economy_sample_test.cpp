@@ -1,6 +1,7 @@
 #include "economy/boxes/box_opening_menu.h"
 #include "economy/energy/level_energy_module.h"
 #include "economy/market/categorized_market_menu.h"
+#include "economy/market/market_page.h"
 #include "economy/shop/flat_shop_menu.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -61,6 +62,28 @@ TEST_F(EconomySample, BuysASkinInTheMarketAndGemsInTheShop) {
     EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 5);
     Press("ShopBack");
     EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
+}
+
+TEST_F(EconomySample, BuysAHatForGemsInTheHatMarketOverTheCoinOne) {
+    Start();
+    Progress().SetTotalScore(300);
+    Progress().GetQuantityItemSet(*Set("gems")).AddItem(0, 9);
+    Press("Market");
+    Press("HatsButton");
+    Press("Unlock");
+    RunFor(1.2f);
+    EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 3);
+    EXPECT_FLOAT_EQ(Progress().TotalScore(), 300) << "The hat was paid in coins.";
+    const HyperCasualSetup::ItemSetData& hats = Progress().GetItemSet(*Set("hats"));
+    EXPECT_TRUE(hats.HasItem(0) != hats.HasItem(1));
+    const auto page =
+        Flow().TopMenu()->GetSceneObject().GetComponentInChildren<HyperCasualSetup::UI::CategorizedMarket::MarketPage>(
+            Search::ActiveOnly);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->unlockButton->IsInteractable()) << "3 gems don't reach the second hat's price.";
+    Press("SkinsButton");
+    EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::CategorizedMarket::CategorizedMarketMenu>());
+    EXPECT_FALSE(Scene::FindObject("HatGems")) << "The hat market stays over the coin one.";
 }
 
 TEST_F(EconomySample, TheGemShopGreysThePacksTheCoinsDontReach) {
@@ -216,6 +239,8 @@ TEST_F(EconomySample, AFallInTheChallengeSaysSoAndPlaysItAgainOnlyWhenAsked) {
             << "The car that never jumped fell unsaid.";
         EXPECT_FALSE(level->SaveData()->completed);
         Settle();
+        EXPECT_FALSE(Scene::FindObject("SecondsLeft")) << "The clock of the lost run shows behind its screen.";
+        EXPECT_FALSE(Scene::FindObject("Stars"));
         if (!again) {
             Press("LostMenu");
             EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
@@ -226,6 +251,17 @@ TEST_F(EconomySample, AFallInTheChallengeSaysSoAndPlaysItAgainOnlyWhenAsked) {
             << "The challenge isn't played again.";
         Settle();
         EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::GameHud>());
+        EXPECT_TRUE(Scene::FindObject("SecondsLeft")) << "The new run shows no clock.";
+    }
+    // Tries from the list stay free however many were played.
+    for (int play = 0; play < 3; ++play) {
+        SCOPED_TRACE(play);
+        Press("Challenges");
+        Press("FreePlay");
+        ASSERT_TRUE(RunUntil([this] { return Flow().CurrentPlayer() && IsOnTop<HyperCasualSetup::UI::GameHud>(); }, 5));
+        Press("Pause");
+        Press("Quit");
+        ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
     }
 }
 
