@@ -28,8 +28,8 @@ void LiveCounts::MarkAffordable(float balance) {
     for (int i = 0; i < market->elements.Count(); ++i) {
         const Ref<HyperCasualSetup::UI::ListElement> element = market->elements[i];
         if (!element || !element->mainButton) continue;
-        for (const auto& [id, item] : market->itemSet->items.Pairs()) {
-            if (id == element->tag) element->mainButton->interactable = balance >= static_cast<float>(item.cost);
+        if (const auto* item = market->itemSet->items.TryGetElement(element->tag)) {
+            element->mainButton->interactable = balance >= static_cast<float>(item->cost);
         }
     }
 }
