@@ -130,6 +130,7 @@ std::string LevelLine::ToJson() const {
         {"upgrades", std::move(levels)},
         {"gates", gates},
         {"batteries", batteries},
+        {"batteryTotal", Rounded(batteryTotal)},
         {"mergedLevel", mergedLevel},
         {"endProgress", Rounded(endProgress)},
         {"frames", frames},
@@ -211,7 +212,10 @@ void LevelLog::OnRunStarted(const Shooter::GameComponentData& game) {
 void LevelLog::OnLevelWon() {
     _won = true;
     _line.frames = static_cast<int>(_frameTimes.size());
-    if (const auto game = Shooter::GameComponent::GetForPlayer(*_player)) _line.earned = game->LevelScore();
+    if (const auto game = Shooter::GameComponent::GetForPlayer(*_player)) {
+        _line.earned = game->LevelScore();
+        if (game->Player()) _line.batteryTotal = game->Player()->totalBatteryLevel;
+    }
     _line.endProgress = _end.Measure(*_player);
     _line.gates = CountWhere<Shooter::Gate>([](const Shooter::Gate& gate) { return !gate.IsGateActive(); });
     _line.batteries = CountWhere<Shooter::BatteryController>(

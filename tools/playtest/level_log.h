@@ -35,6 +35,7 @@ struct LevelLine {
     std::vector<std::pair<std::string, int>> upgrades;
     int gates = 0;
     int batteries = 0;
+    float batteryTotal = 0;  ///< The levels of the batteries sent, which set the treasure run's countdown.
     int mergedLevel = 0;
     float endProgress = 0;  ///< How much of the level's end the run achieved, from 0 to 1.
     int frames = 0;
