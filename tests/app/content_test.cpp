@@ -15,9 +15,12 @@
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -474,6 +477,31 @@ TEST_F(ShippedContent, NoScreenCanvasHoldsParticles) {
         }
     }
     EXPECT_GT(canvases, 10);
+}
+
+// A texture that doesn't repeat stretches its edge over every coordinate outside it, so a mesh that lays its texture
+// down more than once must draw it with one that repeats: else the pattern shows once, or not at all.
+TEST_F(ShippedContent, AMeshThatTilesItsTextureDrawsOneThatRepeats) {
+    int textured = 0;
+    for (const std::string& path : AssetStore::Current().AllPaths()) {
+        const Ref<SceneObject> object = AssetStore::Current().TryLoad<SceneObject>(path);
+        if (!object) continue;
+        for (const Ref<MeshRenderer>& renderer :
+             object->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+            const Ref<Material> material = renderer->GetMaterial();
+            if (!renderer->mesh || !material || !material->texture) continue;
+            ++textured;
+            if (material->texture->wrap == TextureWrap::Repeat) continue;
+            for (const Vector2& uv : renderer->mesh->Data().uvs) {
+                const Vector2 laid = Vector2::Scale(uv, material->textureScale) + material->textureOffset;
+                const bool once = laid.x > -0.01f && laid.x < 1.01f && laid.y > -0.01f && laid.y < 1.01f;
+                EXPECT_TRUE(once) << path << ": " << renderer->GetSceneObject().Name() << " lays its texture at "
+                                  << laid;
+                if (!once) break;
+            }
+        }
+    }
+    EXPECT_GE(textured, 2);
 }
 
 // Before a run the gun's upgrade cards wait at the foot of the screen while the runner stands ready above them: at
