@@ -17,6 +17,7 @@
 #include "samples/tap_to_drop.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
+#include "samples/wide_dock.h"
 #include "samples/widget_board.h"
 
 namespace Korvel {
@@ -51,7 +52,8 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::LostLevelMenu>("LostLevelMenu")
         .Add<Samples::LastLevelNote>("LastLevelNote")
         .Add<Samples::LoseLevelComponent>("LoseLevelComponent")
-        .Add<Samples::WidgetBoard>("WidgetBoard");
+        .Add<Samples::WidgetBoard>("WidgetBoard")
+        .Add<Samples::WideDock>("WideDock");
 }
 
 }  // namespace Korvel

@@ -3,10 +3,12 @@
 #include "devtools/harness/skinned_procedural_test_driver.h"
 #include "devtools/harness/unmanaged_dictionary_tests.h"
 #include "engine/assets/scene_load.h"
+#include "engine/core/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "samples/harness_bench.h"
 #include "samples/register_types.h"
+#include "samples/wide_dock.h"
 #include "support/test_world.h"
 
 namespace Korvel::Test {
@@ -103,5 +105,32 @@ TEST_F(HarnessScene, TheDictionaryRunPassesEveryCheckAndSaysSo) {
                                      HasSubstr("result:<color=red> FALSE")));
 }
 
+TEST_F(HarnessScene, TheLogLiesUnderTheHarnessesOnATallScreenAndBesideThemOnAWideOne) {
+    // An overlay canvas's world space is the screen's pixels, bottom left first.
+    const auto panelOnScreen = [] {
+        const auto corners =
+            UI::RectTransform::Of(*Scene::FindObject("Panel")->GetComponent<Samples::WideDock>()).WorldCorners();
+        return Rect::FromMinMax(Vector2(corners[0].x, corners[0].y), Vector2(corners[2].x, corners[2].y));
+    };
+    Screen::Resize(450, 800);
+    LoadScene("samples/devtools/harnesses");
+    Step();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{450, 800}, std::pair{960, 540}}) {
+        Screen::Resize(width, height);
+        Step();
+        const Rect panel = panelOnScreen();
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        EXPECT_GT(panel.XMin(), 0);
+        EXPECT_LT(panel.XMax(), width);
+        EXPECT_GT(panel.YMin(), 0);
+        if (width > height) {
+            EXPECT_GT(panel.XMin(), width * 0.6f) << "It stands at the right.";
+            EXPECT_NEAR(panel.YMax(), height - panel.YMin(), 1) << "It takes the height, with equal margins.";
+        } else {
+            EXPECT_NEAR(panel.XMax(), width - panel.XMin(), 1) << "It takes the width, with equal margins.";
+            EXPECT_LT(panel.YMax(), height * 0.4f) << "It lies at the bottom.";
+        }
+    }
+}
 }  // namespace
 }  // namespace Korvel::Test
