@@ -1,5 +1,6 @@
 #include "economy/boxes/box_opening_menu.h"
 #include "economy/energy/level_energy_module.h"
+#include "economy/gifts/prize_display_menu.h"
 #include "economy/market/categorized_market_menu.h"
 #include "economy/market/market_page.h"
 #include "economy/shop/flat_shop_menu.h"
@@ -36,6 +37,33 @@ protected:
     }
     Ref<HyperCasualSetup::ItemSet> Set(const std::string& name) const {
         return Assets().Load<HyperCasualSetup::ItemSet>("samples/economy/" + name);
+    }
+    /// The won card holds what shows of it one under another, inside it, without overlap and without a gap that
+    /// something hidden leaves. Gives the names of what shows, from the top.
+    std::vector<std::string> WonCardShows() {
+        Step();
+        const auto onScreen = [](SceneObject& object) {
+            const auto corners = UI::RectTransform::Of(*object.GetComponent<UI::RectTransform>()).WorldCorners();
+            return Rect::FromMinMax(Vector2(corners[0].x, corners[0].y), Vector2(corners[2].x, corners[2].y));
+        };
+        const Transform& card = Scene::FindObject("WonCard")->GetTransform();
+        const Rect area = onScreen(card.GetSceneObject());
+        std::vector<std::string> shown;
+        float above = area.YMax();
+        for (int i = 0; i < card.ChildCount(); ++i) {
+            SceneObject& item = card.GetChild(i).GetSceneObject();
+            if (!item.IsActiveInHierarchy()) continue;
+            const Rect rect = onScreen(item);
+            EXPECT_LE(rect.YMax(), above + 0.5f) << item.Name() << " overlaps what is above it.";
+            EXPECT_LT(above - rect.YMax(), 30) << item.Name() << " stands far under what is above it.";
+            EXPECT_GE(rect.XMin(), area.XMin()) << item.Name();
+            EXPECT_LE(rect.XMax(), area.XMax()) << item.Name();
+            above = rect.YMin();
+            shown.push_back(item.Name());
+        }
+        EXPECT_GE(above, area.YMin()) << "The last of it sticks out of the card.";
+        EXPECT_LT(above - area.YMin(), 40) << "The card runs on under its last button.";
+        return shown;
     }
 };
 
@@ -134,7 +162,11 @@ TEST_F(EconomySample, TheSecondWinFillsTheGiftBarWithAHatThatItShowsAndThenStart
         Flow().CurrentPlayer()->FinishGame(true, 0);
         ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }));
         RunFor(2);  // The gift bar runs.
-        if (win == 1) Press("Next");
+        if (win == 1) {
+            EXPECT_THAT(WonCardShows(),
+                        testing::ElementsAre("Title", "Won", "GiftLabel", "Gift", "Gap", "Next", "Home"));
+            Press("Next");
+        }
     }
     ASSERT_TRUE(Scene::FindObject("PrizeIcon")) << "The full bar showed no gift.";
     const Ref<UI::Image> icon = Scene::FindObject("PrizeIcon")->GetComponent<UI::Image>();
@@ -148,6 +180,25 @@ TEST_F(EconomySample, TheSecondWinFillsTheGiftBarWithAHatThatItShowsAndThenStart
     EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::GameOverMenu>());
     EXPECT_TRUE(Scene::FindObject("GiftBarAgain")) << "The full bar stays up after the gift.";
     EXPECT_FALSE(Scene::FindObject("GiftBar"));
+    EXPECT_THAT(WonCardShows(), testing::ElementsAre("Title", "Won", "GiftAgainLabel", "Gift", "Gap", "Next", "Home"));
+}
+
+TEST_F(EconomySample, AGiftPassedUpWaitsOnTheWonCardUnderItsBar) {
+    Start();
+    Press("Play");
+    for (int win = 1; win <= 2; ++win) {
+        ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+        Flow().CurrentPlayer()->FinishGame(true, 0);
+        ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }));
+        RunFor(2);  // The gift bar runs.
+        if (win == 1) Press("Next");
+    }
+    Press("Decline");
+    ASSERT_TRUE(IsOnTop<HyperCasualSetup::UI::GameOverMenu>());
+    EXPECT_THAT(WonCardShows(),
+                testing::ElementsAre("Title", "Won", "GiftAgainLabel", "Gift", "Reclaim", "Gap", "Next", "Home"));
+    Press("Reclaim");
+    EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::PrizeDisplayMenu>()) << "The gift didn't show again.";
 }
 
 TEST_F(EconomySample, EnergyPaysForPlaysAndAFailedAdGivesNoneButSaysSo) {
@@ -224,6 +275,7 @@ TEST_F(EconomySample, PlaysTheOpenChallengeFromItsListAndTakesItsStars) {
     EXPECT_EQ(Flow().CurrentPlayer()->LevelChallenge(), 3) << "Every star of the way is taken.";
     EXPECT_EQ(Flow().CurrentPlayer()->Score(), 7) << "Every coin is taken too, and no star pays.";
     EXPECT_EQ(Shown("ResultBest"), "Best run: 3 stars");
+    EXPECT_THAT(WonCardShows(), testing::Contains("ChallengeResult"));
 }
 
 TEST_F(EconomySample, AFallInTheChallengeSaysSoAndPlaysItAgainOnlyWhenAsked) {
