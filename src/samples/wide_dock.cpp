@@ -6,7 +6,8 @@ void WideDock::Describe(Fields<WideDock>& fields) {
     fields.Add("height", &WideDock::height)
         .Add("width", &WideDock::width)
         .Add("margin", &WideDock::margin)
-        .Add("wideScale", &WideDock::wideScale);
+        .Add("wideScale", &WideDock::wideScale)
+        .Add("sideAspect", &WideDock::sideAspect);
 }
 
 void WideDock::Dock() {
@@ -16,7 +17,7 @@ void WideDock::Dock() {
     for (const int axis : {0, 1}) _claim.Add(rect, axis);
 
     const Vector2 area = parent->Size();
-    if (area.x > area.y) {
+    if (area.y > 0 && area.x >= area.y * sideAspect) {
         const float scale = wideScale > 0 ? wideScale : 1;
         rect.SetAnchors({1, 0.5f}, {1, 0.5f});
         rect.SetPivot({1, 0.5f});

@@ -4,9 +4,10 @@
 
 namespace Korvel::Samples {
 
-/// Docks a panel along the bottom of its parent while the parent is taller than wide, and along its right side,
-/// the whole height, once it is wider: a wide screen has room beside a scene framed for a phone, and none below it.
-/// At the side the panel is also drawn `wideScale` times larger, as a wide screen's canvas units are smaller.
+/// Docks a panel along the bottom of its parent, and along its right side, the whole height, once the parent is
+/// `sideAspect` times wider than tall: a screen that wide has room beside a scene framed for a phone, where the panel
+/// can be taller. At the side the panel is also drawn `wideScale` times larger, as a wide screen's canvas units are
+/// smaller.
 class WideDock final : public Component, public UI::IResizeHandler {
 public:
     static void Describe(Fields<WideDock>& fields);
@@ -20,6 +21,7 @@ public:
     float width = 380;   ///< At the side, in the panel's own units.
     float margin = 12;   ///< From the parent's edges.
     float wideScale = 1.3f;
+    float sideAspect = 1;  ///< Width over height.
 
 protected:
     void OnEnable() override { Dock(); }

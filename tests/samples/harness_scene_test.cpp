@@ -105,7 +105,7 @@ TEST_F(HarnessScene, TheDictionaryRunPassesEveryCheckAndSaysSo) {
                                      HasSubstr("result:<color=red> FALSE")));
 }
 
-TEST_F(HarnessScene, TheLogLiesUnderTheHarnessesOnATallScreenAndBesideThemOnAWideOne) {
+TEST_F(HarnessScene, TheLogLiesUnderTheHarnessesAndBesideThemOnAScreenWideEnough) {
     // An overlay canvas's world space is the screen's pixels, bottom left first.
     const auto panelOnScreen = [] {
         const auto corners =
@@ -115,7 +115,12 @@ TEST_F(HarnessScene, TheLogLiesUnderTheHarnessesOnATallScreenAndBesideThemOnAWid
     Screen::Resize(450, 800);
     LoadScene("samples/devtools/harnesses");
     Step();
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{450, 800}, std::pair{960, 540}}) {
+    struct Case {
+        int width, height;
+        bool beside;
+    };
+    for (const auto& [width, height, beside] :
+         {Case{1280, 720, true}, Case{450, 800, false}, Case{900, 800, false}, Case{960, 540, true}}) {
         Screen::Resize(width, height);
         Step();
         const Rect panel = panelOnScreen();
@@ -123,7 +128,7 @@ TEST_F(HarnessScene, TheLogLiesUnderTheHarnessesOnATallScreenAndBesideThemOnAWid
         EXPECT_GT(panel.XMin(), 0);
         EXPECT_LT(panel.XMax(), width);
         EXPECT_GT(panel.YMin(), 0);
-        if (width > height) {
+        if (beside) {
             EXPECT_GT(panel.XMin(), width * 0.6f) << "It stands at the right.";
             EXPECT_NEAR(panel.YMax(), height - panel.YMin(), 1) << "It takes the height, with equal margins.";
         } else {
