@@ -7,10 +7,12 @@
 
 #include "app/runtime.h"
 #include "engine/assets/asset_store.h"
+#include "engine/assets/scene_load.h"
 #include "engine/core/fields/fields.h"
 #include "engine/core/math/formatters.h"
 #include "engine/core/screen.h"
 #include "engine/core/temporary_directory.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/physics3d/character_capsule.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigid_body.h"
@@ -403,6 +405,22 @@ TEST_F(ShippedContent, EachWallsFamilyClimbsFromItsOpeningPieces) {
             previous = asked;
         }
     }
+}
+
+// Only a wall's touch may stop the runner, as the check below takes it: the block that his shots hit lies on a layer
+// his solid body never meets, else a runner beside a standing block stops as he passes it in a lane he has cleared.
+TEST_F(ShippedContent, TheRunnerMeetsAWallOnlyByItsTouchAndShotsOnlyByItsBlock) {
+    LoadScene("scenes/main");
+    const Ref<SceneObject> runner = AssetStore::Current().Load<SceneObject>("runner/runner");
+    const int body = runner->GetTransform().Find("Body")->GetSceneObject().Layer();
+    const int shot = AssetStore::Current().Load<SceneObject>("guns/bullet_blaster")->Layer();
+    const Ref<SceneObject> wall = AssetStore::Current().Load<SceneObject>("end_sequence/wall");
+    const int block = wall->Layer();
+    const int touch = wall->GetTransform().Find("Touch")->GetSceneObject().Layer();
+    EXPECT_FALSE(PhysicsLayers::Meet(body, block));
+    EXPECT_TRUE(PhysicsLayers::Meet(shot, block));
+    EXPECT_TRUE(PhysicsLayers::Meet(body, touch));
+    EXPECT_FALSE(PhysicsLayers::Meet(shot, touch));
 }
 
 // Across the whole road, the runner meets the touch of exactly one wall of a row, and it is the only one his gun's
