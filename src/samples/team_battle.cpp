@@ -5,6 +5,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/text/text.h"
 #include "kits/ai/state_ai.h"
+#include "kits/war/ai_attacks.h"
 #include "level/player/level_player.h"
 
 namespace Korvel::Samples {
@@ -102,8 +103,16 @@ void TeamBattleData::OnDeath(War::Character& unit) {
         _winner = static_cast<int>(std::ranges::find_if(_alive, [](int count) { return count > 0; }) - _alive.begin());
         Log::Info("Team {} is the last one standing, with {} units", _winner,
                   _alive[static_cast<std::size_t>(_winner)]);
+        Disarm();
     }
     ShowScore();
+}
+
+void TeamBattleData::Disarm() {
+    for (const Ref<War::Character>& unit : _units) {
+        if (!unit || unit->Team() == _winner) continue;
+        if (const auto bow = unit->GetComponentInChildren<War::AIRangeAttackComponent>()) Destroy(bow);
+    }
 }
 
 void TeamBattleData::ShowScore() {

@@ -49,6 +49,9 @@ private:
     void OnDeath(War::Character& unit);
     /// Points each unit's march at the nearest enemy, so that nobody waits at an empty base.
     void Regroup();
+    /// Once the battle is decided, the fallen side's arrows still in flight land without harm, so that they never
+    /// take the last of the winners down with them.
+    void Disarm();
 
     std::vector<Ref<War::Character>> _units;
     Ref<UI::Text> _score;

@@ -60,6 +60,8 @@ TEST_F(BattleSampleTest, TwoTeamsWalkRoundTheWallAndFightWithSwordsAndBowsUntilO
     EXPECT_GT(swordHits, 0);
     EXPECT_GT(arrowHits, 0);
     EXPECT_GT(barsShown, 0);
+    // Arrows still in flight when the last enemy falls must not take the winners down with it.
+    RunFor(4);
     EXPECT_EQ(battle.Alive(1 - battle.Winner()), 0);
     EXPECT_GT(battle.Alive(battle.Winner()), 0);
     const auto board = player->GetSceneObject().GetComponentsInChildren<UI::Text>();
