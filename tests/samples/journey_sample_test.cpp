@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(RunUntil(&HintIsUp, 3)) << "\"TAP TO JUMP!\" never showed.";
     }
     /// What a player new to the game takes to read the hint and tap, with room to spare.
-    static constexpr float ReactionTime = 1.2f;
+    static constexpr float ReactionTime = 1.6f;
 };
 
 TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem) {
