@@ -161,7 +161,19 @@ TEST_F(EconomySample, TheSecondWinFillsTheGiftBarWithAHatThatItShowsAndThenStart
         ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
         Flow().CurrentPlayer()->FinishGame(true, 0);
         ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }));
-        RunFor(2);  // The gift bar runs.
+        // The gift bar runs, and only forward, from where the last win left it.
+        float drawn = 0;
+        RunUntil(
+            [&] {
+                if (const auto fill = Scene::FindObject("GiftFill")) {
+                    const float now = fill->GetComponent<UI::Image>()->fillAmount;
+                    EXPECT_GE(now, drawn) << "The gift bar ran back.";
+                    drawn = now;
+                }
+                return false;
+            },
+            2);
+        EXPECT_FLOAT_EQ(drawn, win * 0.5f);
         if (win == 1) {
             EXPECT_THAT(WonCardShows(),
                         testing::ElementsAre("Title", "Won", "GiftLabel", "Gift", "Gap", "Next", "Home"));
