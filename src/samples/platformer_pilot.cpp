@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
 #include "kits/platformer/camera/side_2d_camera.h"
 #include "kits/platformer/character/character_2d.h"
 
@@ -27,7 +28,8 @@ void PlatformerPilot::Describe(Fields<PlatformerPilot>& fields) {
         .Add("shootInterval", &PlatformerPilot::shootInterval)
         .Add("cameraFollows", &PlatformerPilot::cameraFollows)
         .Add("restartScene", &PlatformerPilot::restartScene)
-        .Add("restartAfter", &PlatformerPilot::restartAfter);
+        .Add("restartAfter", &PlatformerPilot::restartAfter)
+        .Add("healthText", &PlatformerPilot::healthText);
 }
 
 void PlatformerPilot::Initialize(Character2D& character) {
@@ -41,6 +43,27 @@ void PlatformerPilot::Initialize(Character2D& character) {
     _jumpEnd = -1;
     _nextShot = 0;
     _restartAt = -1;
+    _foe = nullptr;
+    _shownOwn = _shownFoe = -1;
+    const Ref<SceneObject> text = healthText.empty() ? nullptr : Scene::FindObject(healthText);
+    _healthText = text ? text->GetComponentInChildren<UI::Text>() : nullptr;
+    ShowHealth(character);
+}
+
+void PlatformerPilot::ShowHealth(const Character2D& character) {
+    if (!_healthText) return;
+    const float own = std::ceil(character.Health());
+    const float foe = _foe ? std::ceil(_foe->Health()) : -1;
+    if (own == _shownOwn && foe == _shownFoe) return;
+    _shownOwn = own;
+    _shownFoe = foe;
+    const std::string& name = character.GetSceneObject().Name();
+    if (!_foe) return _healthText->SetText(fmt::format("{} {}", name, own));
+    const std::string& other = _foe->GetSceneObject().Name();
+    if (!character.Alive() || !_foe->Alive()) {
+        return _healthText->SetText(fmt::format("{} wins", character.Alive() ? name : other));
+    }
+    _healthText->SetText(fmt::format("{} {}  vs  {} {}", name, own, other, foe));
 }
 
 Ref<Character2D> PlatformerPilot::EnemyAhead(const Character2D& character, float range) const {
@@ -71,6 +94,8 @@ void PlatformerPilot::UpdateModule(Character2D& character) {
     input.UpdateAction(MeleeAction, close && !input.Actions()[MeleeAction].Value());
 
     const Ref<Character2D> far = close ? nullptr : EnemyAhead(character, shootRange);
+    if (close || far) _foe = close ? close : far;
+    ShowHealth(character);
     const bool shoot = far && now >= _nextShot;
     if (shoot) {
         input.SetTarget(far);

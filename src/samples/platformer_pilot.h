@@ -6,6 +6,10 @@
 #include "engine/assets/scene_load.h"
 #include "kits/platformer/character/character_modules.h"
 
+namespace Korvel::UI {
+class Text;
+}
+
 namespace Korvel::Samples {
 
 /// Plays a platformer character the way a player would in the sample level: walks right, jumps where told, swings
@@ -28,6 +32,9 @@ public:
     bool cameraFollows = true;   ///< Makes the scene's side-view camera follow the character.
     std::string restartScene;    ///< Loaded once it has stood at `stopAt` for `restartAfter` seconds; empty for none.
     float restartAfter = 3;
+    /// The scene object whose text tells its health and that of the enemy it last met, and then who won; empty for
+    /// none.
+    std::string healthText;
 
 private:
     /// The nearest live enemy ahead, within `range`.
@@ -39,6 +46,11 @@ private:
     float _jumpEnd = -1;
     float _nextShot = 0;
     float _restartAt = -1;  ///< When the scene starts again; negative until it has reached its stop.
+    void ShowHealth(const Platformer::Character::Character2D& character);
+
+    Ref<UI::Text> _healthText;
+    Ref<Platformer::Character::Character2D> _foe;  ///< The last enemy met.
+    float _shownOwn = -1, _shownFoe = -1;          ///< What the text tells, so that it changes only with them.
     SceneLoad _restart;
 };
 

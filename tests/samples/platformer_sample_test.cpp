@@ -1,5 +1,6 @@
 #include "engine/assets/scene_load.h"
 #include "engine/physics2d/rigid_body_2d.h"
+#include "engine/ui/text/text.h"
 #include "kits/deformer/deformable_root_object.h"
 #include "kits/platformer/camera/side_2d_camera.h"
 #include "kits/platformer/character/character_2d.h"
@@ -49,9 +50,20 @@ TEST_F(PlatformerSampleTest, TheHeroClimbsTheLedgeAndBeatsTheBruteUnderTheCamera
     EXPECT_NEAR(hero.Position().y, 2.8f, 0.25f);
     EXPECT_FALSE(Scene::FindComponents<Platformer::Projectile>().empty()) << "It shot at the brute on its way.";
 
-    ASSERT_TRUE(RunUntil([&] { return !brute.Alive(); }, 15));
+    const Ref<UI::Text> health = Scene::FindObject("Health")->GetComponentInChildren<UI::Text>();
+    bool toldTheFight = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            toldTheFight |= health->GetText() ==
+                            fmt::format("Hero {}  vs  Brute {}", std::ceil(hero.Health()), std::ceil(brute.Health()));
+            return !brute.Alive();
+        },
+        15));
     EXPECT_TRUE(hero.Alive());
     EXPECT_LT(hero.Health(), hero.MaxHealth()) << "The brute hit back.";
+    EXPECT_TRUE(toldTheFight) << "The fighters' health went untold.";
+    Step();
+    EXPECT_EQ(health->GetText(), "Hero wins");
     EXPECT_TRUE(rig->Enabled());
     EXPECT_NEAR(rig->GetTransform().Position().x, hero.Position().x, 4);
 
