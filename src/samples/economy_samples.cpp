@@ -114,7 +114,7 @@ void ExtraMenuButton::Open() {
 }
 
 void CloseMenuButton::Describe(Fields<CloseMenuButton>& fields) {
-    fields.Add("button", &CloseMenuButton::button);
+    fields.Add("button", &CloseMenuButton::button).Add("toMain", &CloseMenuButton::toMain);
 }
 
 void CloseMenuButton::OnCreate() {
@@ -123,7 +123,10 @@ void CloseMenuButton::OnCreate() {
 
 void CloseMenuButton::Close() {
     const Ref<UI::BaseMenu> menu = GetComponentInParent<UI::BaseMenu>();
-    if (menu) HyperCasualSetup::FlowController::Of(*menu).TryPopMenu(menu);
+    if (!menu) return;
+    HyperCasualSetup::FlowController& flow = HyperCasualSetup::FlowController::Of(*menu);
+    if (toMain) return flow.MarketToMain(menu);
+    flow.TryPopMenu(menu);
 }
 
 void EnergyPlay::Describe(Fields<EnergyPlay>& fields) {

@@ -79,12 +79,13 @@ private:
     void Open();
 };
 
-/// Closes the menu that it stands on.
+/// Closes the menu that it stands on, or every menu back to the main one.
 class CloseMenuButton final : public Behaviour {
 public:
     static void Describe(Fields<CloseMenuButton>& fields);
 
     Ref<UI::Button> button;
+    bool toMain = false;  ///< Leaves for the main menu, also from a menu over another.
 
 protected:
     void OnCreate() override;

@@ -112,6 +112,9 @@ TEST_F(EconomySample, BuysAHatForGemsInTheHatMarketOverTheCoinOne) {
     Press("SkinsButton");
     EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::CategorizedMarket::CategorizedMarketMenu>());
     EXPECT_FALSE(Scene::FindObject("HatGems")) << "The hat market stays over the coin one.";
+    Press("HatsButton");
+    Press("HatBack");
+    EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>()) << "Back on the hats leaves the market.";
 }
 
 TEST_F(EconomySample, TheGemShopGreysThePacksTheCoinsDontReach) {
