@@ -423,20 +423,14 @@ TEST_F(ShippedContent, TheRunnerMeetsAWallOnlyByItsTouchAndShotsOnlyByItsBlock) 
     EXPECT_FALSE(PhysicsLayers::Meet(shot, touch));
 }
 
-// Across the whole road, the runner meets the touch of exactly one wall of a row, and it is the only one his gun's
-// shots hit: else he stands stopped while shooting a neighbour, or the gap beside the wall that holds him, or stopped
-// by a wall beside the one his shots cleared.
-TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOnlyOneHisShotsHit) {
+// Across the whole road, the runner meets the touch of exactly one wall of a row, the one his body is most in front
+// of, and a wall that doesn't stop him he grazes by no more than a third of his breadth: else he stands stopped beside
+// a wall, by a neighbour of the one he runs into, or he passes, or steers, well into a wall before it stops him.
+TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOneHeRunsInto) {
     const Ref<SceneObject> runner = AssetStore::Current().Load<SceneObject>("runner/runner");
     const float body = runner->GetTransform().Find("Body")->GetComponent<CapsuleCollider>()->Radius();
     const float sideLimit = runner->GetComponent<Runner::RunnerController>()->moveData.maxSideLimit;
-    const float muzzle = runner->GetTransform().Find("Gun/Models/Muzzle")->Position().x;
-    float narrowest = std::numeric_limits<float>::infinity(), widest = 0;
-    for (const char* bullet : {"guns/bullet_pistol", "guns/bullet_blaster", "guns/bullet_smg", "guns/bullet_cannon"}) {
-        const float radius = AssetStore::Current().Load<SceneObject>(bullet)->GetComponent<SphereCollider>()->Radius();
-        narrowest = std::min(narrowest, radius);
-        widest = std::max(widest, radius);
-    }
+    const float graze = 2 * body / 3;
 
     const auto data = AssetStore::Current().Load<Shooter::EndPieceSpawnerData>("level_end/pieces");
     for (const auto* family : {&data->classicPieces, &data->longClassicPieces}) {
@@ -452,6 +446,7 @@ TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOnlyOneHisShotsHit) {
                 const auto touch = touchObject.GetComponent<BoxCollider>();
                 // Walls stand turned round to face the runner, so what lies to a wall's right lies to his left.
                 const float touchSide = -(touchObject.LocalPosition().x + touch->Center().x);
+                const float blockSide = -block->Center().x;
                 const auto& line = sequence.lines.front();
                 std::vector<float> lanes;
                 for (int i = 0; i < line.count; ++i)
@@ -464,17 +459,20 @@ TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOnlyOneHisShotsHit) {
                     const auto meets = [&](float x) {
                         return std::abs(side - (x + touchSide)) < touch->Size().x / 2 + body;
                     };
-                    const auto hits = [&](float x, float shot) {
-                        return std::abs(side + muzzle - (x - block->Center().x)) < block->Size().x / 2 + shot;
+                    const auto overlap = [&](float x) {
+                        const float centre = x + blockSide, half = block->Size().x / 2;
+                        return std::max(0.0f, std::min(side + body, centre + half) - std::max(side - body, centre - half));
                     };
                     const auto stopper = std::ranges::find_if(lanes, meets);
-                    const bool onlyItIsHit =
-                        stopper != lanes.end() && hits(*stopper, narrowest) &&
-                        std::ranges::none_of(lanes, [&](float x) { return x != *stopper && hits(x, widest); });
-                    if (std::ranges::count_if(lanes, meets) != 1 || !onlyItIsHit) wrong = side;
+                    const bool stopsTheOneInFront =
+                        std::ranges::count_if(lanes, meets) == 1 &&
+                        std::ranges::all_of(lanes, [&](float x) { return overlap(x) <= overlap(*stopper); });
+                    const bool passesClear = std::ranges::all_of(
+                        lanes, [&](float x) { return x == *stopper || overlap(x) <= graze; });
+                    if (!stopsTheOneInFront || !passesClear) wrong = side;
                 }
                 EXPECT_FALSE(wrong) << piece->Path() << ": a runner at " << wrong.value_or(0)
-                                    << " meets no wall or two, or his shots miss the one he meets or hit another";
+                                    << " meets no wall or two, or one he isn't most in front of, or passes well into one";
             }
         }
     }

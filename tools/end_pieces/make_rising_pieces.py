@@ -162,15 +162,15 @@ STOP_LAYOUTS = [(6, 6), (5, 6), (12, 6), (10, 6), (CLASSIC.rows, CLASSIC.spacing
 # Rows stand this far past the end line, plus one spacing; a wall's touch reaches this far in front of it.
 ROWS_START, TOUCH_REACH = 2, 3.2
 LANES = [-2.4, 0, 2.4]
-# Where the runner's gun may be for the wall of each lane to be the one it shoots, within the road's limits. He holds
-# the gun to his right, so the wall that stops him is the one in front of his gun, not of his middle: the span his
-# middle stands in is the gun's, moved to his left by the gun's side offset. Each stop zone is that span narrowed by
-# the radius of his solid body, so that he stands in one zone at a time. A wall's touch is as wide as the middle
-# lane's zone and as far off its wall's middle as the gun is off his, so that it stops only a runner standing in its
-# own zone.
+# Where the runner's middle may be for the wall of each lane to be the one he runs into, within the road's limits:
+# the wall nearest his middle, whichever side he holds his gun. Each stop zone is that span narrowed by the radius of
+# his solid body, so that he stands in one zone at a time. A wall's touch is as wide as the middle lane's zone and
+# stands on its wall's middle, so that it stops only a runner standing in its own zone: one who passes beside a wall,
+# with his lane's wall fallen, clears it but for his shoulder's graze of its rounded edge, and one who steers into it
+# from beside it stops with no more than that graze inside it.
 LANE_SPANS = [(-3.5, -1.2), (-1.2, 1.2), (1.2, 3.5)]
-BODY_RADIUS, GUN_SIDE = 0.42, 0.25
-WALL, RUNNER = "end_sequence/wall", "runner/runner"
+BODY_RADIUS = 0.42
+WALL = "end_sequence/wall"
 # A runner running on through the zone where a runner coming head-on halts crosses it, with his body, in about 0.14 s;
 # one stopped in it stays. It is deep enough that one whom a slow frame carried on into the touch still stops in it.
 STOP_DEPTH, STOP_SECONDS, KICK_SECONDS = 0.5, 0.2, 0.32
@@ -223,7 +223,6 @@ def stops_piece(rows, spacing):
         deep_front, deep_back = stand + DEEP_START, z + WALL_DEPTH / 2
         for lane, (x, (low, high)) in enumerate(zip(LANES, LANE_SPANS)):
             name = f"{row}_{lane}"
-            low, high = low - GUN_SIDE, high - GUN_SIDE
             left, right = low + BODY_RADIUS, high - BODY_RADIUS
             camera_x = (low + high) / 2 * CAMERA_SIDE_SHARE
             camera = (camera_x, WALLS_CAMERA[1] - KICK_DOWN, stand + WALLS_CAMERA[2] + KICK_FORWARD)
@@ -381,12 +380,11 @@ def stops_faults(assets):
 
 
 def touch_faults(assets):
-    """The wall's touch, unless it reaches out as far as the stops expect, is as wide as a lane's zone and stands off
-    to the side of the runner's gun: a wider one stops a runner who stands in the zone of the lane beside it, which
-    then knocks a wall that isn't there, and one off to another side stops him at a wall that his gun misses."""
+    """The wall's touch, unless it reaches out as far as the stops expect, is as wide as a lane's zone and stands on
+    its wall's middle: a wider one stops a runner who stands in the zone of the lane beside it, which then knocks a
+    wall that isn't there, and one off to a side stops him beside the wall, or only once he is inside it."""
     touch = read_content(assets / f"{WALL}.json")["children"]["Touch"]["BoxCollider"]
     width, side, reach = touch["size"][0], touch["center"][0], touch["center"][2] + touch["size"][2] / 2
-    gun_side = read_content(assets / f"{RUNNER}.json")["children"]["Gun"]["position"][0]
     low, high = LANE_SPANS[1]
     zone = high - low - 2 * BODY_RADIUS
     faults = []
@@ -394,10 +392,8 @@ def touch_faults(assets):
         faults.append(f"{WALL}: the touch is {width:g} wide, where a lane's stop zone is {zone:g}")
     if abs(reach - TOUCH_REACH) > 1e-6:
         faults.append(f"{WALL}: the touch reaches {reach:g} in front of the wall, where the stops expect {TOUCH_REACH:g}")
-    # The wall stands turned to face the runner, so its own right is his left.
-    if abs(gun_side - GUN_SIDE) > 1e-6 or abs(side - GUN_SIDE) > 1e-6:
-        faults.append(f"{WALL}: the touch stands {side:g} to the wall's right and {RUNNER}'s gun {gun_side:g} to his "
-                      f"right, where the stops expect both at {GUN_SIDE:g}")
+    if abs(side) > 1e-6:
+        faults.append(f"{WALL}: the touch stands {side:g} off the wall's middle, where the stops expect it on it")
     return faults
 
 
