@@ -461,18 +461,23 @@ TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOneHeRunsInto) {
                     };
                     const auto overlap = [&](float x) {
                         const float centre = x + blockSide, half = block->Size().x / 2;
-                        return std::max(0.0f, std::min(side + body, centre + half) - std::max(side - body, centre - half));
+                        return std::max(0.0f,
+                                        std::min(side + body, centre + half) - std::max(side - body, centre - half));
                     };
                     const auto stopper = std::ranges::find_if(lanes, meets);
+                    if (std::ranges::count_if(lanes, meets) != 1) {
+                        wrong = side;
+                        continue;
+                    }
                     const bool stopsTheOneInFront =
-                        std::ranges::count_if(lanes, meets) == 1 &&
                         std::ranges::all_of(lanes, [&](float x) { return overlap(x) <= overlap(*stopper); });
-                    const bool passesClear = std::ranges::all_of(
-                        lanes, [&](float x) { return x == *stopper || overlap(x) <= graze; });
+                    const bool passesClear =
+                        std::ranges::all_of(lanes, [&](float x) { return x == *stopper || overlap(x) <= graze; });
                     if (!stopsTheOneInFront || !passesClear) wrong = side;
                 }
-                EXPECT_FALSE(wrong) << piece->Path() << ": a runner at " << wrong.value_or(0)
-                                    << " meets no wall or two, or one he isn't most in front of, or passes well into one";
+                EXPECT_FALSE(wrong)
+                    << piece->Path() << ": a runner at " << wrong.value_or(0)
+                    << " meets no wall or two, or one he isn't most in front of, or passes well into one";
             }
         }
     }
