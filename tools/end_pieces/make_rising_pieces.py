@@ -22,6 +22,7 @@ writes too, as assets/end_sequence/stops_*.json: see `stops_piece`.
 
 import argparse
 import json
+import math
 import sys
 from dataclasses import dataclass
 from pathlib import Path
@@ -38,16 +39,20 @@ class Walls:
     start: float  # how sturdy the first row of rung 1 is
     growth: float  # from one row to the next
     spacing: int  # between rows
-    car: int  # where the win car stands
     last_amounts: tuple  # the rows of the last rung, which the formula doesn't make
 
     @property
     def rows(self):
         return len(self.last_amounts)
 
+    @property
+    def car(self):
+        """Where the win car stands."""
+        return ROWS_START + self.rows * self.spacing + CAR_PAST_LAST_ROW
 
-CLASSIC = Walls("walls", "classic", "eight rows", 5, 1.35, 6, 58, (43, 67, 104, 162, 251, 389, 602, 933))
-LONG = Walls("long", "long", "nine far-apart rows", 9, 1.26, 8, 82, (58, 87, 130, 196, 294, 440, 660, 991, 1486))
+
+CLASSIC = Walls("walls", "classic", "eight rows", 5, 1.35, 6, (43, 67, 104, 162, 251, 389, 602, 933))
+LONG = Walls("long", "long", "nine far-apart rows", 9, 1.26, 8, (58, 87, 130, 196, 294, 440, 660, 991, 1486))
 
 # Where each rung of the treasure field puts its chest, and the stacks of each row, nearest first. The last row
 # flanks the chest.
@@ -159,8 +164,10 @@ def walls_piece(walls, rung):
 
 # The layouts of rows that the walls ends build: (rows, spacing). The first rungs of each family are written by hand.
 STOP_LAYOUTS = [(6, 6), (5, 6), (12, 6), (10, 6), (CLASSIC.rows, CLASSIC.spacing), (LONG.rows, LONG.spacing)]
-# Rows stand this far past the end line, plus one spacing; a wall's touch reaches this far in front of it.
-ROWS_START, TOUCH_REACH = 2, 3.2
+# Rows stand this far past the end line, plus one spacing; a wall's touch reaches this far in front of it. The win
+# car stands far enough past the last row that the word of a stop at any row stands between the car and the row's
+# figures it doesn't cover: see `word_place`.
+ROWS_START, TOUCH_REACH, CAR_PAST_LAST_ROW = 2, 3.2, 20
 LANES = [-2.4, 0, 2.4]
 # Where the runner's middle may be for the wall of each lane to be the one he runs into, within the road's limits:
 # the wall nearest his middle, whichever side he holds his gun. Each stop zone is that span narrowed by the radius of
@@ -184,13 +191,49 @@ WALL_DEPTH, DEEP_START, DEEP_PARTS, DEEP_SECONDS = 1.8, 0.45, "ab", 0.38
 WALLS_CAMERA, WALLS_CAMERA_ANGLE, CAMERA_SIDE_SHARE = (0, 10, -11), 27, 0.3
 # The kick throws the camera this much forward and down, and pitches it down a little more.
 KICK_FORWARD, KICK_DOWN, KICK_PITCH = 1.0, 0.5, 2
-# The knock on the wall's face, above the runner's head; the word stands high enough over the row that, from the
-# kicked camera, it clears the figures of the row just ahead, the next that the run would have met.
-BUMP_HEIGHT, WORD_HEIGHT = 1.6, 5.6
+# The knock on the wall's face, above the runner's head.
+BUMP_HEIGHT = 1.6
+# What the word of a stop must keep clear of, as the kicked camera sees it: the top of the figures on the faces of the
+# row ahead, the top of the row that stopped the run when no row is ahead, and the near end of the car, which stands
+# this far in front of its place. The word's ribbon reaches this far above and below its place, at the size it pops
+# to, and stands this many degrees clear of each.
+FIGURE_TOP, WALL_TOP, CAR_NEAR_END = 1.9, 2.1, 1.52
+RIBBON_ABOVE, RIBBON_BELOW, WORD_CLEARANCE = 0.69, 1.19, 0.6
 
 
 # The last row's word is longer than the others, and is set smaller to stay on its ribbon.
 LONG_WORD_SIZE = 0.68
+
+
+def word_place(row, rows, spacing):
+    """Where the word of a stop at `row` stands: (height, distance along the road).
+
+    From the kicked camera, it stands between the car, above it on the screen, and below it the figures of the row
+    ahead, or the top of the row that stopped the run when it is the last: as near the camera as that gap lets it, so
+    that it reads large, and no nearer than half a metre short of the row's middle, so that it never hangs over the
+    runner."""
+    z = ROWS_START + (row + 1) * spacing
+    camera_y = WALLS_CAMERA[1] - KICK_DOWN
+    camera_z = z - TOUCH_REACH - BODY_RADIUS / 2 + WALLS_CAMERA[2] + KICK_FORWARD
+
+    def below(height, at):
+        return math.degrees(math.atan2(camera_y - height, at - camera_z))
+
+    car = ROWS_START + rows * spacing + CAR_PAST_LAST_ROW
+    highest = below(0, car - CAR_NEAR_END) + WORD_CLEARANCE
+    if row < rows - 1:
+        lowest = below(FIGURE_TOP, z + spacing - WALL_DEPTH / 2) - WORD_CLEARANCE
+    else:
+        lowest = below(WALL_TOP, z - WALL_DEPTH / 2) - WORD_CLEARANCE
+    at = z - 0.5
+    while True:
+        distance = at - camera_z
+        top = camera_y - distance * math.tan(math.radians(highest))
+        bottom = camera_y - distance * math.tan(math.radians(lowest))
+        if top - bottom >= RIBBON_ABOVE + RIBBON_BELOW:
+            middle = (top - RIBBON_ABOVE + bottom + RIBBON_BELOW) / 2
+            return round(middle, 2), round(at, 2)
+        at += 0.1
 
 
 def stop_word(row, rows):
@@ -216,8 +259,9 @@ def stops_piece(rows, spacing):
         # the touch, so that he stops inside it.
         stand = z - TOUCH_REACH - BODY_RADIUS / 2
         word, settings, line = stop_word(row, rows)
+        height, at = word_place(row, rows, spacing)
         entries.append(
-            f'    "word{row}": {{"type": "PrefabSpawner", "position": [0, {WORD_HEIGHT}, {z - 0.5:g}], '
+            f'    "word{row}": {{"type": "PrefabSpawner", "position": [0, {height:g}, {at:g}], '
             f'"res": {{"template": "end_sequence/stop_word", "children": {{"Word": {{"Text": {{"text": "{word}"{settings}}}}}, '
             f'"Line": {{"Text": {{"text": "{line}"}}}}}}}}}}')
         deep_front, deep_back = stand + DEEP_START, z + WALL_DEPTH / 2
@@ -353,8 +397,8 @@ def read_content(path):
 
 
 def stops_faults(assets):
-    """Each walls end whose stops are not those of the rows it builds: a row would stop the run unmarked, or a word
-    would give the wrong count."""
+    """Each walls end whose stops are not those of the rows it builds, or whose car stands elsewhere than they expect:
+    a row would stop the run unmarked, a word would give the wrong count, or stand on the car."""
     faults = []
     for path in sorted((assets / "level_end").glob("*.json")):
         components = read_content(path).get("components", {})
@@ -376,6 +420,10 @@ def stops_faults(assets):
         if layout not in STOP_LAYOUTS or placed != [wanted]:
             faults.append(f"level_end/{path.name} places {placed or 'no stops'}, where its rows want "
                           f"{wanted if layout in STOP_LAYOUTS else 'a layout missing from STOP_LAYOUTS'}")
+        cars = [c["position"][2] for c in components.values() if c.get("res") == "end_sequence/win_car"]
+        if layout and cars != [ROWS_START + rows * layout[1] + CAR_PAST_LAST_ROW]:
+            faults.append(f"level_end/{path.name} places its car at {cars}, where its stops' words expect it "
+                          f"{CAR_PAST_LAST_ROW:g} past the last row")
     return faults
 
 
