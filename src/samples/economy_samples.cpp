@@ -1,10 +1,14 @@
 #include "samples/economy_samples.h"
 
+#include <algorithm>
+
 #include "economy/challenges/challenge_game_component.h"
 #include "economy/challenges/challenge_hud_extension.h"
 #include "economy/energy/level_energy_ui_extension.h"
+#include "economy/gifts/auto_gift_menu.h"
 #include "engine/core/text_format.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "frame/context/a_game_context.h"
@@ -211,6 +215,36 @@ void ChallengeRunOver::Prepare(UI::BaseMenu& menu) {
     const Ref<UI::BaseMenu> hud = flow.gameHud.Instance();
     const Ref<ChallengeHudExtension> bar = hud ? hud->GetComponentInChildren<ChallengeHudExtension>() : nullptr;
     if (bar && bar->root) bar->root->GetSceneObject().SetActive(false);
+}
+
+void GiftBarStart::Describe(Fields<GiftBarStart>& fields) {
+    fields.Add("gift", &GiftBarStart::gift).Add("rows", &GiftBarStart::rows);
+}
+
+void GiftBarStart::Prepare(UI::BaseMenu& menu) {
+    if (!gift) return;
+    HyperCasualSetup::FlowController& flow = HyperCasualSetup::FlowController::Of(menu);
+    const Ref<HyperCasualSetup::BaseLevelPlayer> player = flow.CurrentPlayer();
+    if (player && player->Session() != _lastSession) {
+        _lastSession = player->Session();
+        // What the bar holds before this level's step, which the gift reads and stores anew in its own preparation.
+        const float held = flow.Context()->GameProgressValue().GetFloat(
+            std::string(HyperCasualSetup::UI::AutoGiftMenu::ProgressKey), 0);
+        if (gift->progressUI) gift->progressUI->fillAmount = std::clamp(held / 100, 0.0f, 1.0f);
+        gift->reclaimModule.SetMode(HyperCasualSetup::UI::ReclaimMode::NotReady);
+        gift->GetSceneObject().SetActive(true);
+        for (const Ref<SceneObject>& row : rows) {
+            if (row) row->SetActive(true);
+        }
+    }
+    gift->Prepare(menu);
+    // The gift shows its root only when it has something to give.
+    const bool giving = !gift->menuRoot || gift->menuRoot->IsActiveSelf();
+    if (giving) return;
+    gift->GetSceneObject().SetActive(false);
+    for (const Ref<SceneObject>& row : rows) {
+        if (row) row->SetActive(false);
+    }
 }
 
 }  // namespace Korvel::Samples

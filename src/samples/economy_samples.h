@@ -14,6 +14,10 @@ namespace Korvel::HyperCasualSetup::Payment {
 class ScorePaymentModule;
 }
 
+namespace Korvel::HyperCasualSetup::UI {
+class AutoGiftMenu;
+}
+
 namespace Korvel::HyperCasualSetup::LevelEnergySystem {
 class LevelEnergyUIExtension;
 }
@@ -150,6 +154,23 @@ public:
     static void Describe(Fields<ChallengeRunOver>& fields);
 
     void Prepare(UI::BaseMenu& menu) override;
+};
+
+/// Stands in the won card's list of extensions for its gift bar, and readies the bar for each new level before it
+/// runs: the card is the same one every time, and the bar only draws its start a little after the card shows, so
+/// without this the first frames would show the last card's bar (full, or the empty one of a gift given) and its
+/// label. A level with no gift to give hides the gift's rows, so that the card closes up around them.
+class GiftBarStart final : public UI::MenuExtension, public UI::IMenuExtension {
+public:
+    static void Describe(Fields<GiftBarStart>& fields);
+
+    void Prepare(UI::BaseMenu& menu) override;
+
+    Ref<HyperCasualSetup::UI::AutoGiftMenu> gift;
+    std::vector<Ref<SceneObject>> rows;  ///< The card's rows that belong to the gift, hidden with it.
+
+private:
+    std::uint32_t _lastSession = 0;
 };
 
 }  // namespace Korvel::Samples

@@ -35,6 +35,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::BoxButton>("BoxButton")
         .Add<Samples::BoxGoOnPrompt>("BoxGoOnPrompt")
         .Add<Samples::ChallengeRunOver>("ChallengeRunOver")
+        .Add<Samples::GiftBarStart>("GiftBarStart")
         .Add<Samples::TeamBattle>("TeamBattle")
         .Add<Samples::PlatformerPilot>("PlatformerPilot")
         .Add<Samples::Patrol>("Patrol")

@@ -198,6 +198,42 @@ TEST_F(EconomySample, TheSecondWinFillsTheGiftBarWithAHatThatItShowsAndThenStart
     EXPECT_THAT(WonCardShows(), testing::ElementsAre("Title", "Won", "GiftAgainLabel", "Gift", "Gap", "Next", "Home"));
 }
 
+TEST_F(EconomySample, EveryFrameOfAWonCardShowsTheBarAtAValueItHas) {
+    Start();
+    Press("Play");
+    // Wins 1 and 2 fill the bar and give the hat; win 3 starts it again, from empty to half.
+    const float from[] = {0, 0.5f, 0};
+    const float to[] = {0.5f, 1, 0.5f};
+    for (int win = 1; win <= 3; ++win) {
+        SCOPED_TRACE(win);
+        ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+        Flow().CurrentPlayer()->FinishGame(true, 0);
+        float drawn = from[win - 1];
+        RunUntil(
+            [&] {
+                if (!IsOnTop<HyperCasualSetup::UI::GameOverMenu>()) return false;
+                const bool again = bool(Scene::FindObject("GiftBarAgain"));
+                if (const auto bar = Scene::FindObject("GiftBar")) {
+                    EXPECT_FALSE(again) << "Both bars show at once.";
+                    EXPECT_FALSE(Scene::FindObject("GiftAgainLabel"))
+                        << "The card says the bar starts again over a running one.";
+                    const float now = Scene::FindObject("GiftFill")->GetComponent<UI::Image>()->fillAmount;
+                    EXPECT_GE(now, drawn) << "The gift bar showed more than it holds.";
+                    EXPECT_LE(now, to[win - 1]) << "The gift bar showed more than it holds.";
+                    drawn = now;
+                }
+                return false;
+            },
+            2);
+        EXPECT_NEAR(drawn, to[win - 1], 1e-4);
+        if (win == 2) {
+            Press("Collect");
+            RunFor(0.5f);
+        }
+        Press("Next");
+    }
+}
+
 TEST_F(EconomySample, AGiftPassedUpWaitsOnTheWonCardUnderItsBar) {
     Start();
     Press("Play");
