@@ -17,6 +17,7 @@
 #include "samples/tap_to_drop.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
+#include "samples/whole_lines.h"
 #include "samples/wide_dock.h"
 #include "samples/widget_board.h"
 
@@ -54,7 +55,8 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::LastLevelNote>("LastLevelNote")
         .Add<Samples::LoseLevelComponent>("LoseLevelComponent")
         .Add<Samples::WidgetBoard>("WidgetBoard")
-        .Add<Samples::WideDock>("WideDock");
+        .Add<Samples::WideDock>("WideDock")
+        .Add<Samples::WholeLines>("WholeLines");
 }
 
 }  // namespace Korvel
