@@ -6,6 +6,7 @@
 #include "economy/challenges/challenge_hud_extension.h"
 #include "economy/energy/level_energy_ui_extension.h"
 #include "economy/gifts/auto_gift_menu.h"
+#include "economy/market/market_page.h"
 #include "engine/core/text_format.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
@@ -244,6 +245,21 @@ void GiftBarStart::Prepare(UI::BaseMenu& menu) {
     gift->GetSceneObject().SetActive(false);
     for (const Ref<SceneObject>& row : rows) {
         if (row) row->SetActive(false);
+    }
+}
+
+void UnlockOffer::Describe(Fields<UnlockOffer>& fields) {
+    fields.Add("page", &UnlockOffer::page).Add("allOwned", &UnlockOffer::allOwned);
+}
+
+void UnlockOffer::OnLateFrame() {
+    if (!page) return;
+    // A page not yet filled has no items and nothing locked; it says nothing yet.
+    const bool done = page->items.Count() > 0 && page->LockedIndexes().empty();
+    if (allOwned && allOwned->IsActiveSelf() != done) allOwned->SetActive(done);
+    // The page shows its own button whenever it is set up; this only ever takes it away.
+    if (done && page->unlockButton && page->unlockButton->GetSceneObject().IsActiveSelf()) {
+        page->unlockButton->GetSceneObject().SetActive(false);
     }
 }
 

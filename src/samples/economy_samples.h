@@ -18,6 +18,10 @@ namespace Korvel::HyperCasualSetup::UI {
 class AutoGiftMenu;
 }
 
+namespace Korvel::HyperCasualSetup::UI::CategorizedMarket {
+class MarketPage;
+}
+
 namespace Korvel::HyperCasualSetup::LevelEnergySystem {
 class LevelEnergyUIExtension;
 }
@@ -171,6 +175,19 @@ public:
 
 private:
     std::uint32_t _lastSession = 0;
+};
+
+/// Takes a market page's offer to unlock one item at random off the page once nothing is left to unlock on it, and
+/// shows `allOwned` in its place: the page would otherwise go on showing the offer and its price, greyed.
+class UnlockOffer final : public Behaviour {
+public:
+    static void Describe(Fields<UnlockOffer>& fields);
+
+    Ref<HyperCasualSetup::UI::CategorizedMarket::MarketPage> page;
+    Ref<SceneObject> allOwned;
+
+protected:
+    void OnLateFrame() override;
 };
 
 }  // namespace Korvel::Samples

@@ -37,6 +37,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::BoxGoOnPrompt>("BoxGoOnPrompt")
         .Add<Samples::ChallengeRunOver>("ChallengeRunOver")
         .Add<Samples::GiftBarStart>("GiftBarStart")
+        .Add<Samples::UnlockOffer>("UnlockOffer")
         .Add<Samples::TeamBattle>("TeamBattle")
         .Add<Samples::PlatformerPilot>("PlatformerPilot")
         .Add<Samples::Patrol>("Patrol")

@@ -13,6 +13,7 @@
 #include "frame/screens/main_menu.h"
 #include "frame/screens/pause_menu.h"
 #include "level/model/level.h"
+#include "samples/economy_samples.h"
 #include "samples/lost_level.h"
 #include "samples/register_types.h"
 #include "support/finger.h"
@@ -115,6 +116,40 @@ TEST_F(EconomySample, BuysAHatForGemsInTheHatMarketOverTheCoinOne) {
     Press("HatsButton");
     Press("HatBack");
     EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>()) << "Back on the hats leaves the market.";
+}
+
+TEST_F(EconomySample, OnceBothHatsAreOwnedThePageSaysSoInsteadOfOfferingAnother) {
+    Start();
+    Progress().GetQuantityItemSet(*Set("gems")).AddItem(0, 30);
+    // Whether the hat page on top offers a hat at random, or says that they are all owned; never both.
+    const auto offers = [this] {
+        const auto page =
+            Flow()
+                .TopMenu()
+                ->GetSceneObject()
+                .GetComponentInChildren<HyperCasualSetup::UI::CategorizedMarket::MarketPage>(Search::ActiveOnly);
+        const bool offered = page->unlockButton->GetSceneObject().IsActiveInHierarchy();
+        const auto allOwned = page->GetComponent<UnlockOffer>()->allOwned;
+        EXPECT_NE(offered, allOwned->IsActiveInHierarchy());
+        return offered;
+    };
+    Press("Market");
+    Press("HatsButton");
+    for (int hat = 1; hat <= 2; ++hat) {
+        SCOPED_TRACE(hat);
+        EXPECT_TRUE(offers());
+        Press("Unlock");
+        RunFor(1.2f);
+    }
+    const HyperCasualSetup::ItemSetData& hats = Progress().GetItemSet(*Set("hats"));
+    ASSERT_TRUE(hats.HasItem(0) && hats.HasItem(1));
+    Step();
+    EXPECT_FALSE(offers()) << "The page still offers a hat at random, and its price.";
+    // Opened again, the page sets itself up anew and still has nothing to offer.
+    Press("HatBack");
+    Press("Market");
+    Press("HatsButton");
+    EXPECT_FALSE(offers());
 }
 
 TEST_F(EconomySample, TheGemShopGreysThePacksTheCoinsDontReach) {
