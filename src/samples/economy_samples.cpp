@@ -14,6 +14,8 @@
 #include "engine/ui/widgets/button.h"
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
+#include "frame/items/item_group_data.h"
+#include "frame/items/item_set.h"
 #include "frame/levels/base_level_player.h"
 #include "frame/payment/score_payment_module.h"
 
@@ -222,15 +224,27 @@ void GiftBarStart::Describe(Fields<GiftBarStart>& fields) {
     fields.Add("gift", &GiftBarStart::gift).Add("rows", &GiftBarStart::rows);
 }
 
+void GiftBarStart::ForgetOwnedPrize(HyperCasualSetup::AGameProgress& progress) const {
+    using HyperCasualSetup::UI::AutoGiftMenu;
+    const std::string nameKey(AutoGiftMenu::PrizeDataItemSetNameKey);
+    const std::string idKey(AutoGiftMenu::PrizeDataItemIdKey);
+    if (!gift->itemSelector || !progress.HasBytes(nameKey)) return;
+    const Ref<HyperCasualSetup::ItemSet> set = gift->itemSelector->TryGetItemSet(progress.GetString(nameKey));
+    if (!set || set->stackable || !progress.GetItemSet(*set).HasItem(progress.GetInt(idKey, 0))) return;
+    progress.RemoveBytes(nameKey);
+    progress.RemoveValue(idKey);
+}
+
 void GiftBarStart::Prepare(UI::BaseMenu& menu) {
     if (!gift) return;
     HyperCasualSetup::FlowController& flow = HyperCasualSetup::FlowController::Of(menu);
     const Ref<HyperCasualSetup::BaseLevelPlayer> player = flow.CurrentPlayer();
     if (player && player->Session() != _lastSession) {
         _lastSession = player->Session();
+        HyperCasualSetup::AGameProgress& progress = flow.Context()->GameProgressValue();
+        ForgetOwnedPrize(progress);
         // What the bar holds before this level's step, which the gift reads and stores anew in its own preparation.
-        const float held = flow.Context()->GameProgressValue().GetFloat(
-            std::string(HyperCasualSetup::UI::AutoGiftMenu::ProgressKey), 0);
+        const float held = progress.GetFloat(std::string(HyperCasualSetup::UI::AutoGiftMenu::ProgressKey), 0);
         if (gift->progressUI) gift->progressUI->fillAmount = std::clamp(held / 100, 0.0f, 1.0f);
         gift->reclaimModule.SetMode(HyperCasualSetup::UI::ReclaimMode::NotReady);
         gift->GetSceneObject().SetActive(true);

@@ -163,7 +163,9 @@ public:
 /// Stands in the won card's list of extensions for its gift bar, and readies the bar for each new level before it
 /// runs: the card is the same one every time, and the bar only draws its start a little after the card shows, so
 /// without this the first frames would show the last card's bar (full, or the empty one of a gift given) and its
-/// label. A level with no gift to give hides the gift's rows, so that the card closes up around them.
+/// label. A level with no gift to give hides the gift's rows, so that the card closes up around them. A prize chosen
+/// for the bar but had otherwise since (a hat bought in the market) is forgotten, so that the bar picks one that is
+/// still new, or gives none when none is left.
 class GiftBarStart final : public UI::MenuExtension, public UI::IMenuExtension {
 public:
     static void Describe(Fields<GiftBarStart>& fields);
@@ -174,6 +176,8 @@ public:
     std::vector<Ref<SceneObject>> rows;  ///< The card's rows that belong to the gift, hidden with it.
 
 private:
+    void ForgetOwnedPrize(HyperCasualSetup::AGameProgress& progress) const;
+
     std::uint32_t _lastSession = 0;
 };
 

@@ -269,6 +269,29 @@ TEST_F(EconomySample, EveryFrameOfAWonCardShowsTheBarAtAValueItHas) {
     }
 }
 
+TEST_F(EconomySample, AHatHadSinceTheBarChoseItIsNotGivenAndWithNoneLeftTheCardShowsNoBar) {
+    Start();
+    Press("Play");
+    const auto win = [this] {
+        ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+        Flow().CurrentPlayer()->FinishGame(true, 0);
+        ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }));
+        RunFor(2);  // The gift bar runs.
+    };
+    win();
+    // Both hats are had otherwise, the one that the bar chose among them.
+    HyperCasualSetup::ItemSetData& hats = Progress().GetItemSet(*Set("hats"));
+    hats.AddItem(0);
+    hats.AddItem(1);
+    Press("Next");
+    win();
+    EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::GameOverMenu>()) << "A hat already owned was given again.";
+    EXPECT_FALSE(Scene::FindObject("PrizeIcon"));
+    EXPECT_THAT(WonCardShows(), testing::ElementsAre("Title", "Won", "Gap", "Next", "Home"));
+    Press("Next");
+    ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+}
+
 TEST_F(EconomySample, AGiftPassedUpWaitsOnTheWonCardUnderItsBar) {
     Start();
     Press("Play");
