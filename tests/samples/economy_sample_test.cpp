@@ -1,4 +1,5 @@
 #include "economy/boxes/box_opening_menu.h"
+#include "economy/challenges/challenge_game_component.h"
 #include "economy/energy/level_energy_module.h"
 #include "economy/gifts/prize_display_menu.h"
 #include "economy/market/categorized_market_menu.h"
@@ -290,6 +291,27 @@ TEST_F(EconomySample, AHatHadSinceTheBarChoseItIsNotGivenAndWithNoneLeftTheCardS
     EXPECT_THAT(WonCardShows(), testing::ElementsAre("Title", "Won", "Gap", "Next", "Home"));
     Press("Next");
     ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+}
+
+TEST_F(EconomySample, NextAfterTheLastLevelPlaysTheLevelsAgainAndNeverTheChallenge) {
+    Start();
+    Press("Play");
+    for (int win = 1; win <= 4; ++win) {
+        SCOPED_TRACE(win);
+        ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+        EXPECT_FALSE(
+            HyperCasualSetup::UI::ChallengeSystem::ChallengeGameComponentData::GetFromPlayer(*Flow().CurrentPlayer()))
+            << "The challenge's level plays outside the challenge.";
+        Flow().CurrentPlayer()->FinishGame(true, 0);
+        ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }));
+        RunFor(2);
+        if (Scene::FindObject("Collect")) {
+            Press("Collect");
+            RunFor(0.5f);
+        }
+        EXPECT_FALSE(Scene::FindObject("ChallengeResult"));
+        Press("Next");
+    }
 }
 
 TEST_F(EconomySample, AGiftPassedUpWaitsOnTheWonCardUnderItsBar) {
