@@ -1,14 +1,21 @@
 #include "samples/economy_samples.h"
 
+#include <algorithm>
+
 #include "economy/challenges/challenge_game_component.h"
 #include "economy/challenges/challenge_hud_extension.h"
 #include "economy/energy/level_energy_ui_extension.h"
+#include "economy/gifts/auto_gift_menu.h"
+#include "economy/market/market_page.h"
 #include "engine/core/text_format.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "frame/context/a_game_context.h"
 #include "frame/flow/menu_manager.h"
+#include "frame/items/item_group_data.h"
+#include "frame/items/item_set.h"
 #include "frame/levels/base_level_player.h"
 #include "frame/payment/score_payment_module.h"
 
@@ -211,6 +218,63 @@ void ChallengeRunOver::Prepare(UI::BaseMenu& menu) {
     const Ref<UI::BaseMenu> hud = flow.gameHud.Instance();
     const Ref<ChallengeHudExtension> bar = hud ? hud->GetComponentInChildren<ChallengeHudExtension>() : nullptr;
     if (bar && bar->root) bar->root->GetSceneObject().SetActive(false);
+}
+
+void GiftBarStart::Describe(Fields<GiftBarStart>& fields) {
+    fields.Add("gift", &GiftBarStart::gift).Add("rows", &GiftBarStart::rows);
+}
+
+void GiftBarStart::ForgetOwnedPrize(HyperCasualSetup::AGameProgress& progress) const {
+    using HyperCasualSetup::UI::AutoGiftMenu;
+    const std::string nameKey(AutoGiftMenu::PrizeDataItemSetNameKey);
+    const std::string idKey(AutoGiftMenu::PrizeDataItemIdKey);
+    if (!gift->itemSelector || !progress.HasBytes(nameKey)) return;
+    const Ref<HyperCasualSetup::ItemSet> set = gift->itemSelector->TryGetItemSet(progress.GetString(nameKey));
+    if (!set || set->stackable || !progress.GetItemSet(*set).HasItem(progress.GetInt(idKey, 0))) return;
+    progress.RemoveBytes(nameKey);
+    progress.RemoveValue(idKey);
+}
+
+void GiftBarStart::Prepare(UI::BaseMenu& menu) {
+    if (!gift) return;
+    HyperCasualSetup::FlowController& flow = HyperCasualSetup::FlowController::Of(menu);
+    const Ref<HyperCasualSetup::BaseLevelPlayer> player = flow.CurrentPlayer();
+    if (player && player->Session() != _lastSession) {
+        _lastSession = player->Session();
+        HyperCasualSetup::AGameProgress& progress = flow.Context()->GameProgressValue();
+        ForgetOwnedPrize(progress);
+        // What the bar holds before this level's step, which the gift reads and stores anew in its own preparation.
+        const float held = progress.GetFloat(std::string(HyperCasualSetup::UI::AutoGiftMenu::ProgressKey), 0);
+        if (gift->progressUI) gift->progressUI->fillAmount = std::clamp(held / 100, 0.0f, 1.0f);
+        gift->reclaimModule.SetMode(HyperCasualSetup::UI::ReclaimMode::NotReady);
+        gift->GetSceneObject().SetActive(true);
+        for (const Ref<SceneObject>& row : rows) {
+            if (row) row->SetActive(true);
+        }
+    }
+    gift->Prepare(menu);
+    // The gift shows its root only when it has something to give.
+    const bool giving = !gift->menuRoot || gift->menuRoot->IsActiveSelf();
+    if (giving) return;
+    gift->GetSceneObject().SetActive(false);
+    for (const Ref<SceneObject>& row : rows) {
+        if (row) row->SetActive(false);
+    }
+}
+
+void UnlockOffer::Describe(Fields<UnlockOffer>& fields) {
+    fields.Add("page", &UnlockOffer::page).Add("allOwned", &UnlockOffer::allOwned);
+}
+
+void UnlockOffer::OnLateFrame() {
+    if (!page) return;
+    // A page not yet filled has no items and nothing locked; it says nothing yet.
+    const bool done = page->items.Count() > 0 && page->LockedIndexes().empty();
+    if (allOwned && allOwned->IsActiveSelf() != done) allOwned->SetActive(done);
+    // The page shows its own button whenever it is set up; this only ever takes it away.
+    if (done && page->unlockButton && page->unlockButton->GetSceneObject().IsActiveSelf()) {
+        page->unlockButton->GetSceneObject().SetActive(false);
+    }
 }
 
 }  // namespace Korvel::Samples

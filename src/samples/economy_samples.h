@@ -14,6 +14,14 @@ namespace Korvel::HyperCasualSetup::Payment {
 class ScorePaymentModule;
 }
 
+namespace Korvel::HyperCasualSetup::UI {
+class AutoGiftMenu;
+}
+
+namespace Korvel::HyperCasualSetup::UI::CategorizedMarket {
+class MarketPage;
+}
+
 namespace Korvel::HyperCasualSetup::LevelEnergySystem {
 class LevelEnergyUIExtension;
 }
@@ -150,6 +158,40 @@ public:
     static void Describe(Fields<ChallengeRunOver>& fields);
 
     void Prepare(UI::BaseMenu& menu) override;
+};
+
+/// Stands in the won card's list of extensions for its gift bar, and readies the bar for each new level before it
+/// runs: the card is the same one every time, and the bar only draws its start a little after the card shows, so
+/// without this the first frames would show the last card's bar (full, or the empty one of a gift given) and its
+/// label. A level with no gift to give hides the gift's rows, so that the card closes up around them. A prize chosen
+/// for the bar but had otherwise since (a hat bought in the market) is forgotten, so that the bar picks one that is
+/// still new, or gives none when none is left.
+class GiftBarStart final : public UI::MenuExtension, public UI::IMenuExtension {
+public:
+    static void Describe(Fields<GiftBarStart>& fields);
+
+    void Prepare(UI::BaseMenu& menu) override;
+
+    Ref<HyperCasualSetup::UI::AutoGiftMenu> gift;
+    std::vector<Ref<SceneObject>> rows;  ///< The card's rows that belong to the gift, hidden with it.
+
+private:
+    void ForgetOwnedPrize(HyperCasualSetup::AGameProgress& progress) const;
+
+    std::uint32_t _lastSession = 0;
+};
+
+/// Takes a market page's offer to unlock one item at random off the page once nothing is left to unlock on it, and
+/// shows `allOwned` in its place: the page would otherwise go on showing the offer and its price, greyed.
+class UnlockOffer final : public Behaviour {
+public:
+    static void Describe(Fields<UnlockOffer>& fields);
+
+    Ref<HyperCasualSetup::UI::CategorizedMarket::MarketPage> page;
+    Ref<SceneObject> allOwned;
+
+protected:
+    void OnLateFrame() override;
 };
 
 }  // namespace Korvel::Samples

@@ -17,6 +17,7 @@
 #include "samples/tap_to_drop.h"
 #include "samples/team_battle.h"
 #include "samples/turntable.h"
+#include "samples/whole_lines.h"
 #include "samples/wide_dock.h"
 #include "samples/widget_board.h"
 
@@ -35,6 +36,8 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::BoxButton>("BoxButton")
         .Add<Samples::BoxGoOnPrompt>("BoxGoOnPrompt")
         .Add<Samples::ChallengeRunOver>("ChallengeRunOver")
+        .Add<Samples::GiftBarStart>("GiftBarStart")
+        .Add<Samples::UnlockOffer>("UnlockOffer")
         .Add<Samples::TeamBattle>("TeamBattle")
         .Add<Samples::PlatformerPilot>("PlatformerPilot")
         .Add<Samples::Patrol>("Patrol")
@@ -53,7 +56,8 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::LastLevelNote>("LastLevelNote")
         .Add<Samples::LoseLevelComponent>("LoseLevelComponent")
         .Add<Samples::WidgetBoard>("WidgetBoard")
-        .Add<Samples::WideDock>("WideDock");
+        .Add<Samples::WideDock>("WideDock")
+        .Add<Samples::WholeLines>("WholeLines");
 }
 
 }  // namespace Korvel

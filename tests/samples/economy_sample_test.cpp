@@ -1,4 +1,5 @@
 #include "economy/boxes/box_opening_menu.h"
+#include "economy/challenges/challenge_game_component.h"
 #include "economy/energy/level_energy_module.h"
 #include "economy/gifts/prize_display_menu.h"
 #include "economy/market/categorized_market_menu.h"
@@ -13,6 +14,7 @@
 #include "frame/screens/main_menu.h"
 #include "frame/screens/pause_menu.h"
 #include "level/model/level.h"
+#include "samples/economy_samples.h"
 #include "samples/lost_level.h"
 #include "samples/register_types.h"
 #include "support/finger.h"
@@ -117,6 +119,40 @@ TEST_F(EconomySample, BuysAHatForGemsInTheHatMarketOverTheCoinOne) {
     EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>()) << "Back on the hats leaves the market.";
 }
 
+TEST_F(EconomySample, OnceBothHatsAreOwnedThePageSaysSoInsteadOfOfferingAnother) {
+    Start();
+    Progress().GetQuantityItemSet(*Set("gems")).AddItem(0, 30);
+    // Whether the hat page on top offers a hat at random, or says that they are all owned; never both.
+    const auto offers = [this] {
+        const auto page =
+            Flow()
+                .TopMenu()
+                ->GetSceneObject()
+                .GetComponentInChildren<HyperCasualSetup::UI::CategorizedMarket::MarketPage>(Search::ActiveOnly);
+        const bool offered = page->unlockButton->GetSceneObject().IsActiveInHierarchy();
+        const auto allOwned = page->GetComponent<UnlockOffer>()->allOwned;
+        EXPECT_NE(offered, allOwned->IsActiveInHierarchy());
+        return offered;
+    };
+    Press("Market");
+    Press("HatsButton");
+    for (int hat = 1; hat <= 2; ++hat) {
+        SCOPED_TRACE(hat);
+        EXPECT_TRUE(offers());
+        Press("Unlock");
+        RunFor(1.2f);
+    }
+    const HyperCasualSetup::ItemSetData& hats = Progress().GetItemSet(*Set("hats"));
+    ASSERT_TRUE(hats.HasItem(0) && hats.HasItem(1));
+    Step();
+    EXPECT_FALSE(offers()) << "The page still offers a hat at random, and its price.";
+    // Opened again, the page sets itself up anew and still has nothing to offer.
+    Press("HatBack");
+    Press("Market");
+    Press("HatsButton");
+    EXPECT_FALSE(offers());
+}
+
 TEST_F(EconomySample, TheGemShopGreysThePacksTheCoinsDontReach) {
     Start();
     Progress().SetTotalScore(7);
@@ -196,6 +232,86 @@ TEST_F(EconomySample, TheSecondWinFillsTheGiftBarWithAHatThatItShowsAndThenStart
     EXPECT_TRUE(Scene::FindObject("GiftBarAgain")) << "The full bar stays up after the gift.";
     EXPECT_FALSE(Scene::FindObject("GiftBar"));
     EXPECT_THAT(WonCardShows(), testing::ElementsAre("Title", "Won", "GiftAgainLabel", "Gift", "Gap", "Next", "Home"));
+}
+
+TEST_F(EconomySample, EveryFrameOfAWonCardShowsTheBarAtAValueItHas) {
+    Start();
+    Press("Play");
+    // Wins 1 and 2 fill the bar and give the hat; win 3 starts it again, from empty to half.
+    const float from[] = {0, 0.5f, 0};
+    const float to[] = {0.5f, 1, 0.5f};
+    for (int win = 1; win <= 3; ++win) {
+        SCOPED_TRACE(win);
+        ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+        Flow().CurrentPlayer()->FinishGame(true, 0);
+        float drawn = from[win - 1];
+        RunUntil(
+            [&] {
+                if (!IsOnTop<HyperCasualSetup::UI::GameOverMenu>()) return false;
+                const bool again = bool(Scene::FindObject("GiftBarAgain"));
+                if (const auto bar = Scene::FindObject("GiftBar")) {
+                    EXPECT_FALSE(again) << "Both bars show at once.";
+                    EXPECT_FALSE(Scene::FindObject("GiftAgainLabel"))
+                        << "The card says the bar starts again over a running one.";
+                    const float now = Scene::FindObject("GiftFill")->GetComponent<UI::Image>()->fillAmount;
+                    EXPECT_GE(now, drawn) << "The gift bar showed more than it holds.";
+                    EXPECT_LE(now, to[win - 1]) << "The gift bar showed more than it holds.";
+                    drawn = now;
+                }
+                return false;
+            },
+            2);
+        EXPECT_NEAR(drawn, to[win - 1], 1e-4);
+        if (win == 2) {
+            Press("Collect");
+            RunFor(0.5f);
+        }
+        Press("Next");
+    }
+}
+
+TEST_F(EconomySample, AHatHadSinceTheBarChoseItIsNotGivenAndWithNoneLeftTheCardShowsNoBar) {
+    Start();
+    Press("Play");
+    const auto win = [this] {
+        ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+        Flow().CurrentPlayer()->FinishGame(true, 0);
+        ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }));
+        RunFor(2);  // The gift bar runs.
+    };
+    win();
+    // Both hats are had otherwise, the one that the bar chose among them.
+    HyperCasualSetup::ItemSetData& hats = Progress().GetItemSet(*Set("hats"));
+    hats.AddItem(0);
+    hats.AddItem(1);
+    Press("Next");
+    win();
+    EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::GameOverMenu>()) << "A hat already owned was given again.";
+    EXPECT_FALSE(Scene::FindObject("PrizeIcon"));
+    EXPECT_THAT(WonCardShows(), testing::ElementsAre("Title", "Won", "Gap", "Next", "Home"));
+    Press("Next");
+    ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+}
+
+TEST_F(EconomySample, NextAfterTheLastLevelPlaysTheLevelsAgainAndNeverTheChallenge) {
+    Start();
+    Press("Play");
+    for (int win = 1; win <= 4; ++win) {
+        SCOPED_TRACE(win);
+        ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
+        EXPECT_FALSE(
+            HyperCasualSetup::UI::ChallengeSystem::ChallengeGameComponentData::GetFromPlayer(*Flow().CurrentPlayer()))
+            << "The challenge's level plays outside the challenge.";
+        Flow().CurrentPlayer()->FinishGame(true, 0);
+        ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }));
+        RunFor(2);
+        if (Scene::FindObject("Collect")) {
+            Press("Collect");
+            RunFor(0.5f);
+        }
+        EXPECT_FALSE(Scene::FindObject("ChallengeResult"));
+        Press("Next");
+    }
 }
 
 TEST_F(EconomySample, AGiftPassedUpWaitsOnTheWonCardUnderItsBar) {

@@ -6,6 +6,9 @@
 #include "engine/core/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/text.h"
 #include "samples/harness_bench.h"
 #include "samples/register_types.h"
 #include "samples/wide_dock.h"
@@ -135,6 +138,16 @@ TEST_F(HarnessScene, TheLogLiesUnderTheHarnessesAndBesideThemOnAScreenWideEnough
             EXPECT_NEAR(panel.XMax(), width - panel.XMin(), 1) << "It takes the width, with equal margins.";
             EXPECT_LT(panel.YMax(), height * 0.4f) << "It lies at the bottom.";
         }
+        // The log's view is as many whole lines tall as its room holds, from the room's top, so that no line shows cut.
+        const UI::RectTransform& view = UI::RectTransform::Of(*Scene::FindObject("View")->GetComponent<UI::Mask>());
+        const UI::RectTransform& room = *view.ParentRect();
+        const float pitch =
+            Scene::FindObject("Lines")->GetComponent<UI::Text>()->ShownFontSize() * UI::Font::LineHeight;
+        const float lines = view.Size().y / pitch;
+        EXPECT_NEAR(lines, std::round(lines), 1e-3f);
+        EXPECT_LE(view.Size().y, room.Size().y + 1e-3f);
+        EXPECT_GT(view.Size().y, room.Size().y - pitch);
+        EXPECT_NEAR(view.WorldCorners()[1].y, room.WorldCorners()[1].y, 0.01f) << "The view hangs from its room's top.";
     }
 }
 }  // namespace
