@@ -233,6 +233,8 @@ def word_place(row, rows, spacing):
         if top - bottom >= RIBBON_ABOVE + RIBBON_BELOW:
             middle = (top - RIBBON_ABOVE + bottom + RIBBON_BELOW) / 2
             return round(middle, 2), round(at, 2)
+        if at > car:
+            raise ValueError(f"no room for the word of row {row + 1} of {rows} between its car and its row ahead")
         at += 0.1
 
 
