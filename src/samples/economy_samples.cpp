@@ -177,8 +177,12 @@ void BoxButton::Credit() {
     HyperCasualSetup::AGameContext& context = *HyperCasualSetup::FlowController::Of(*host).Context();
     for (const Content& content : contents) {
         for (const HyperCasualSetup::Payment::ShopContent& item : content.items) {
-            if (item.item.set && item.item.set->stackable) {
+            if (!item.item.set) continue;
+            // A stackable prize adds to its count; any other, a skin or a hat, becomes the player's to use.
+            if (item.item.set->stackable) {
                 context.GameProgressValue().GetQuantityItemSet(*item.item.set).AddItem(item.item.id, item.count);
+            } else {
+                context.GameProgressValue().GetItemSet(*item.item.set).AddItem(item.item.id);
             }
         }
     }

@@ -9,7 +9,8 @@ namespace Korvel::Samples {
 void FingerDrag::Describe(Fields<FingerDrag>& fields) {
     fields.Add("reach", &FingerDrag::reach)
         .Add("stiffness", &FingerDrag::stiffness)
-        .Add("damping", &FingerDrag::damping);
+        .Add("damping", &FingerDrag::damping)
+        .Add("leash", &FingerDrag::leash);
 }
 
 void FingerDrag::OnStart() {
@@ -28,8 +29,12 @@ void FingerDrag::OnFrame() {
     if (_held) {
         const std::optional<Vector3> pointed = Pointed();
         if (!pointed) return;
-        if (delta > 0) _velocity = (*pointed - transform.Position()) / delta;
-        transform.SetPosition(*pointed);
+        Vector3 target = *pointed;
+        // Kept near its rest, the dragged end can't be pulled over the rest of the scene.
+        const Vector3 away = target - _rest;
+        if (leash > 0 && away.Magnitude() > leash) target = _rest + away.Normalized() * leash;
+        if (delta > 0) _velocity = (target - transform.Position()) / delta;
+        transform.SetPosition(target);
         return;
     }
     _velocity += ((_rest - transform.Position()) * stiffness - _velocity * damping) * delta;

@@ -15,6 +15,7 @@ public:
     float reach = 1.5f;    ///< World units round the object within which a press takes hold of it.
     float stiffness = 25;  ///< Pull of the spring back, per unit away, in units per second squared.
     float damping = 7;     ///< Per second.
+    float leash = 0;       ///< World units from the rest point that a held object may go; 0 or less: no limit.
 
 protected:
     void OnStart() override;

@@ -1,6 +1,8 @@
 #include "samples/log_tail.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
@@ -91,7 +93,11 @@ void LogTail::OnFrame() {
         const float height = scroll->content->Size().y;
         if (height == _shownHeight) _following = scroll->NormalizedPosition().y <= 0.01f;
         _shownHeight = height;
-        if (_following) scroll->SetNormalizedPosition({0, 0});
+        if (_following) {
+            scroll->SetNormalizedPosition({0, 0});
+        } else {
+            RestOnWholeLine();
+        }
     }
     std::vector<LogEntry> arrivals = _inbox->Take();
     if (arrivals.empty()) return;
@@ -103,6 +109,23 @@ void LogTail::OnFrame() {
     std::string shown;
     for (const LogEntry& entry : _shown) shown += (shown.empty() ? "" : "\n") + Coloured(entry);
     if (text) text->SetText(std::move(shown));
+}
+
+void LogTail::RestOnWholeLine() {
+    UI::RectTransform& content = *scroll->content;
+    const float offset = content.AnchoredPosition().y;
+    const bool resting = offset == _lastOffset;
+    _lastOffset = offset;
+    if (!resting || !text) return;
+    const float pitch = text->ShownFontSize() * UI::Font::LineHeight;
+    const float end = content.Size().y - UI::RectTransform::Of(*scroll).Size().y;
+    if (!(pitch > 0) || !(end > 0)) return;
+    float snapped = std::round(offset / pitch) * pitch;
+    if (snapped > end) snapped -= pitch;
+    snapped = std::clamp(snapped, 0.0f, end);
+    if (std::abs(snapped - offset) < 0.01f) return;
+    content.SetAnchoredPosition({content.AnchoredPosition().x, snapped});
+    _lastOffset = snapped;
 }
 
 void LogTail::OnDestroy() {

@@ -38,6 +38,11 @@ private:
     std::deque<LogEntry> _shown;       ///< The latest `lineCount`, oldest first.
     bool _following = true;            ///< Whether the view is kept at the newest line.
     float _shownHeight = -1;           ///< The text's height at the last frame.
+    float _lastOffset = -1;            ///< How far the text was scrolled at the last frame.
+
+    /// Once a scrolled-back view has come to rest, moves it to the nearest whole line, so that its top line shows
+    /// whole.
+    void RestOnWholeLine();
 };
 
 }  // namespace Korvel::Samples

@@ -186,7 +186,7 @@ TEST_F(EconomySample, PlaysALevelToItsFlagAndShowsWhatItPaid) {
     ASSERT_TRUE(RunUntil([this] { return IsOnTop<HyperCasualSetup::UI::GameOverMenu>(); }, 12))
         << "The car didn't reach the flag.";
     EXPECT_FLOAT_EQ(Progress().TotalScore(), 5);
-    EXPECT_EQ(Shown("Won"), "+5 coins");
+    EXPECT_EQ(Shown("Won"), "Best run: 5 coins");
     RunFor(2);  // The gift bar runs first.
     Press("Home");
     EXPECT_EQ(Shown("Coins"), "5");
@@ -387,7 +387,8 @@ TEST_F(EconomySample, OpensTheBoxPrizeByPrizeAndAsksToGoOnOnlyOnceAllAreOut) {
     Tap("GoOn");
     Settle();
     EXPECT_TRUE(IsOnTop<HyperCasualSetup::UI::MainMenu>());
-    EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 9);
+    EXPECT_EQ(Progress().GetQuantityItemSet(*Set("gems"))[0], 6);
+    EXPECT_TRUE(Progress().GetItemSet(*Set("skins")).HasItem(2)) << "The box's skin is the car's to wear.";
 }
 
 TEST_F(EconomySample, PlaysTheOpenChallengeFromItsListAndTakesItsStars) {

@@ -12,6 +12,7 @@
 #include "samples/harness_bench.h"
 #include "samples/register_types.h"
 #include "samples/wide_dock.h"
+#include "support/finger.h"
 #include "support/test_world.h"
 
 namespace Korvel::Test {
@@ -150,5 +151,24 @@ TEST_F(HarnessScene, TheLogLiesUnderTheHarnessesAndBesideThemOnAScreenWideEnough
         EXPECT_NEAR(view.WorldCorners()[1].y, room.WorldCorners()[1].y, 0.01f) << "The view hangs from its room's top.";
     }
 }
+TEST_F(HarnessScene, ALogDraggedBackComesToRestOnAWholeLine) {
+    Screen::Resize(540, 960);
+    LoadScene("samples/devtools/harnesses");
+    RunFor(3);  // The dictionary's checks fill the log past its view.
+    const UI::RectTransform& lines = UI::RectTransform::Of(*Scene::FindObject("Lines")->GetComponent<UI::Text>());
+    const float pitch = Scene::FindObject("Lines")->GetComponent<UI::Text>()->ShownFontSize() * UI::Font::LineHeight;
+    const float newest = lines.AnchoredPosition().y;
+    ASSERT_GT(newest, 3 * pitch) << "Too few lines to scroll back through.";
+
+    Finger finger;
+    finger.Press(PixelOf("View")).MoveBy({0, -100}, 10);
+    Step();
+    finger.Release();
+    RunFor(2);
+    const float offset = lines.AnchoredPosition().y;
+    EXPECT_LT(offset, newest - pitch / 2) << "The drag didn't take the view back.";
+    EXPECT_NEAR(offset / pitch, std::round(offset / pitch), 1e-3f) << "The top line rests cut at the view's edge.";
+}
+
 }  // namespace
 }  // namespace Korvel::Test

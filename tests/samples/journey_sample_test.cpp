@@ -59,7 +59,7 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
     ASSERT_TRUE(IsOnTop<GameHud>());
     DriveToTheFlag();
     EXPECT_EQ(Progress().TotalScore(), 5) << "Every coin of the first level is taken.";
-    EXPECT_EQ(Shown("Score"), "5 coins");
+    EXPECT_EQ(Shown("Score"), "Best run: 5 coins");
     EXPECT_FALSE(Scene::FindObject("AllDone")) << "The first level isn't the last.";
 
     Press("Next");

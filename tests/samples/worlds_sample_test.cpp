@@ -98,6 +98,10 @@ TEST_F(WorldsSampleTest, AFingerStretchesTheBandAndLetsItSpringBack) {
                 Vector2::Distance(stretched, band->Data()->StartPoint()) * 4 / 9, 0.5f)
         << "The band doesn't stretch evenly along its length.";
 
+    finger.MoveBy({-300, -500}, 20);
+    RunFor(0.5f);
+    EXPECT_LE(Vector2::Distance(band->Data()->EndPoint(), rest), 2.45f) << "A long pull took the band over the scene.";
+
     finger.Release();
     RunFor(3);
     EXPECT_LT(Vector2::Distance(band->Data()->EndPoint(), rest), 0.1f);
