@@ -423,14 +423,15 @@ TEST_F(ShippedContent, TheRunnerMeetsAWallOnlyByItsTouchAndShotsOnlyByItsBlock) 
     EXPECT_FALSE(PhysicsLayers::Meet(shot, touch));
 }
 
-// Across the whole road, the runner meets the touch of exactly one wall of a row, the one his body is most in front
-// of, and a wall that doesn't stop him he grazes by no more than a third of his breadth: else he stands stopped beside
-// a wall, by a neighbour of the one he runs into, or he passes, or steers, well into a wall before it stops him.
+// Across the whole road, with blocks or with batteries, the runner meets the touch of exactly one wall of a row, the
+// one his body is most in front of and runs into by a quarter of his breadth at least, and a wall that doesn't stop him
+// he grazes by no more than a third of it: else he passes between two, stands stopped by two, by a wall he barely
+// touches, or by a neighbour of the one he runs into, or he passes, or steers, well into a wall before it stops him.
 TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOneHeRunsInto) {
     const Ref<SceneObject> runner = AssetStore::Current().Load<SceneObject>("runner/runner");
     const float body = runner->GetTransform().Find("Body")->GetComponent<CapsuleCollider>()->Radius();
     const float sideLimit = runner->GetComponent<Runner::RunnerController>()->moveData.maxSideLimit;
-    const float graze = 2 * body / 3;
+    const float graze = 2 * body / 3, runsInto = body / 2;
 
     const auto data = AssetStore::Current().Load<Shooter::EndPieceSpawnerData>("level_end/pieces");
     for (const auto* family : {&data->classicPieces, &data->longClassicPieces}) {
@@ -440,44 +441,49 @@ TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOneHeRunsInto) {
                 const auto walls = Ref<Core::BaseComponent>(decoded).As<Runner::RunnerEndSequenceComponentData>();
                 if (!walls) continue;
                 const Runner::EndSequenceData& sequence = *walls->SequenceData();
-                const SceneObject& wall = *sequence.sequencePrefab;
-                const auto block = wall.GetComponent<BoxCollider>();
-                const Transform& touchObject = *wall.GetTransform().Find("Touch");
-                const auto touch = touchObject.GetComponent<BoxCollider>();
-                // Walls stand turned round to face the runner, so what lies to a wall's right lies to his left.
-                const float touchSide = -(touchObject.LocalPosition().x + touch->Center().x);
-                const float blockSide = -block->Center().x;
                 const auto& line = sequence.lines.front();
                 std::vector<float> lanes;
                 for (int i = 0; i < line.count; ++i)
                     lanes.push_back(sequence.startOffset.x +
                                     line.spaceBetweenCollectables * (static_cast<float>(i) - (line.count - 1) / 2.0f));
-                // Centimetre steps, each half-way, so that no runner stands exactly where two reaches meet.
-                std::optional<float> wrong;
-                for (int step = 0; !wrong && step < static_cast<int>(sideLimit * 200); ++step) {
-                    const float side = -sideLimit + (static_cast<float>(step) + 0.5f) * 0.01f;
-                    const auto meets = [&](float x) {
-                        return std::abs(side - (x + touchSide)) < touch->Size().x / 2 + body;
-                    };
-                    const auto overlap = [&](float x) {
-                        const float centre = x + blockSide, half = block->Size().x / 2;
-                        return std::max(0.0f,
-                                        std::min(side + body, centre + half) - std::max(side - body, centre - half));
-                    };
-                    const auto stopper = std::ranges::find_if(lanes, meets);
-                    if (std::ranges::count_if(lanes, meets) != 1) {
-                        wrong = side;
-                        continue;
+                for (const char* model : {"Block", "Battery/Body"}) {
+                    Transform& wall = sequence.sequencePrefab->GetTransform();
+                    const Bounds look = wall.Find(model)->GetComponent<Renderer>()->WorldBounds();
+                    const Transform& touchObject = *wall.Find("Touch");
+                    const auto touch = touchObject.GetComponent<BoxCollider>();
+                    // Walls stand turned round to face the runner, so what lies to a wall's right lies to his left.
+                    const float touchSide = -(touchObject.Position().x + touch->Center().x);
+                    const float lookSide = -look.center.x;
+                    const float half = look.extents.x;
+                    // Centimetre steps, each half-way, so that no runner stands exactly where two reaches meet.
+                    std::optional<float> wrong;
+                    for (int step = 0; !wrong && step < static_cast<int>(sideLimit * 200); ++step) {
+                        const float side = -sideLimit + (static_cast<float>(step) + 0.5f) * 0.01f;
+                        const auto meets = [&](float x) {
+                            return std::abs(side - (x + touchSide)) < touch->Size().x / 2 + body;
+                        };
+                        const auto overlap = [&](float x) {
+                            const float centre = x + lookSide;
+                            return std::max(
+                                0.0f, std::min(side + body, centre + half) - std::max(side - body, centre - half));
+                        };
+                        if (std::ranges::count_if(lanes, meets) != 1) {
+                            wrong = side;
+                            continue;
+                        }
+                        const float stopper = *std::ranges::find_if(lanes, meets);
+                        const bool inFront = overlap(stopper) >= runsInto && std::ranges::all_of(lanes, [&](float x) {
+                                                 return overlap(x) <= overlap(stopper);
+                                             });
+                        const bool clear =
+                            std::ranges::all_of(lanes, [&](float x) { return x == stopper || overlap(x) <= graze; });
+                        if (!inFront || !clear) wrong = side;
                     }
-                    const bool stopsTheOneInFront =
-                        std::ranges::all_of(lanes, [&](float x) { return overlap(x) <= overlap(*stopper); });
-                    const bool passesClear =
-                        std::ranges::all_of(lanes, [&](float x) { return x == *stopper || overlap(x) <= graze; });
-                    if (!stopsTheOneInFront || !passesClear) wrong = side;
+                    EXPECT_FALSE(wrong)
+                        << piece->Path() << ", " << model << ": a runner at " << wrong.value_or(0)
+                        << " meets no wall or two, or one he barely touches or isn't most in front of, or "
+                           "passes well into one";
                 }
-                EXPECT_FALSE(wrong)
-                    << piece->Path() << ": a runner at " << wrong.value_or(0)
-                    << " meets no wall or two, or one he isn't most in front of, or passes well into one";
             }
         }
     }
