@@ -10,6 +10,7 @@
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "samples/whole_lines.h"
 
 namespace Korvel::Samples {
 namespace {
@@ -117,7 +118,7 @@ void LogTail::RestOnWholeLine() {
     const bool resting = offset == _lastOffset;
     _lastOffset = offset;
     if (!resting || !text) return;
-    const float pitch = text->ShownFontSize() * UI::Font::LineHeight;
+    const float pitch = WholeLines::LinePitch(*text);
     const float end = content.Size().y - UI::RectTransform::Of(*scroll).Size().y;
     if (!(pitch > 0) || !(end > 0)) return;
     float snapped = std::round(offset / pitch) * pitch;

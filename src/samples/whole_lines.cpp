@@ -12,11 +12,15 @@ void WholeLines::Describe(Fields<WholeLines>& fields) {
     fields.Add("text", &WholeLines::text);
 }
 
+float WholeLines::LinePitch(UI::Text& text) {
+    return text.ShownFontSize() * UI::Font::LineHeight;
+}
+
 void WholeLines::Fit() {
     UI::RectTransform& rect = UI::RectTransform::Of(*this);
     const Ref<UI::RectTransform> parent = rect.ParentRect();
     if (!parent || !text) return;
-    const float pitch = text->ShownFontSize() * UI::Font::LineHeight;
+    const float pitch = LinePitch(*text);
     if (!(pitch > 0)) return;
     _claim.Add(rect, 1);
     const float room = parent->Size().y;

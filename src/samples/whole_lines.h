@@ -20,6 +20,9 @@ public:
 
     void OnResized() override { Fit(); }
 
+    /// How far apart the lines of `text` stand, at the size it is shown.
+    static float LinePitch(UI::Text& text);
+
     Ref<UI::Text> text;
 
 protected:
