@@ -251,18 +251,18 @@ void GiftBarStart::Prepare(UI::BaseMenu& menu) {
         const float held = progress.GetFloat(std::string(HyperCasualSetup::UI::AutoGiftMenu::ProgressKey), 0);
         if (gift->progressUI) gift->progressUI->fillAmount = std::clamp(held / 100, 0.0f, 1.0f);
         gift->reclaimModule.SetMode(HyperCasualSetup::UI::ReclaimMode::NotReady);
-        gift->GetSceneObject().SetActive(true);
-        for (const Ref<SceneObject>& row : rows) {
-            if (row) row->SetActive(true);
-        }
+        ShowGift(true);
     }
     gift->Prepare(menu);
     // The gift shows its root only when it has something to give.
     const bool giving = !gift->menuRoot || gift->menuRoot->IsActiveSelf();
-    if (giving) return;
-    gift->GetSceneObject().SetActive(false);
+    if (!giving) ShowGift(false);
+}
+
+void GiftBarStart::ShowGift(bool shown) {
+    gift->GetSceneObject().SetActive(shown);
     for (const Ref<SceneObject>& row : rows) {
-        if (row) row->SetActive(false);
+        if (row) row->SetActive(shown);
     }
 }
 

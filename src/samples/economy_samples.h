@@ -177,6 +177,8 @@ public:
 
 private:
     void ForgetOwnedPrize(HyperCasualSetup::AGameProgress& progress) const;
+    /// Shows or hides the gift and the card's rows that belong to it.
+    void ShowGift(bool shown);
 
     std::uint32_t _lastSession = 0;
 };
