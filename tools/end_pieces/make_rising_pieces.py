@@ -65,7 +65,7 @@ FIELDS = {
     7: (70, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_14]),
     8: (74, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
     9: (80, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
-    10: (90, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
+    10: (86, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
 }
 FIRST_ROW = 8
 # The chest stands this far past where the even spacing of the rows would put its row.
