@@ -55,17 +55,19 @@ CLASSIC = Walls("walls", "classic", "eight rows", 5, 1.35, 6, (43, 67, 104, 162,
 LONG = Walls("long", "long", "nine far-apart rows", 9, 1.26, 8, (58, 87, 130, 196, 294, 440, 660, 991, 1486))
 
 # Where each rung of the treasure field puts its chest, and the stacks of each row, nearest first. The last row
-# flanks the chest.
+# flanks the chest. A chest comes in at 2.5 m a second and each battery level buys 2 s, so the first field asks a
+# battery total of a little more than the hoard's 9 and each rung 0.2 more: a run that charges most of a late
+# level's batteries opens it, while its farther rows of gold wait for the richest.
 STACK, STACK_2, STACK_4, STACK_7 = "money/end_stack", "money/end_stack_2", "money/end_stack_4", "money/end_stack_7"
 RICH_10, RICH_14 = "level_end/rich_stack_10", "level_end/rich_stack_14"
 FIELDS = {
-    4: (54, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_10]),
-    5: (60, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_10]),
-    6: (64, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_14]),
-    7: (70, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_14]),
-    8: (74, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
-    9: (80, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
-    10: (86, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
+    4: (50, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_10]),
+    5: (51, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_10]),
+    6: (52, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_14]),
+    7: (53, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_14]),
+    8: (54, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
+    9: (55, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
+    10: (56, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
 }
 FIRST_ROW = 8
 # The chest stands this far past where the even spacing of the rows would put its row.
@@ -97,8 +99,8 @@ FIELD_COMMENT = """\
 // further out, so that it takes more charged batteries to buy the time for it to come in.
 """
 LAST_FIELD_COMMENT = """\
-// The last of the rising treasure fields, which repeats for good once reached: the chest stands so far
-// out that only the richest batteries buy the time for it to come in.
+// The last of the rising treasure fields, which repeats for good once reached: its chest stands furthest
+// out, and its far rows of gold wait for the richest batteries.
 """
 
 
