@@ -344,6 +344,7 @@ def field_piece(rung):
   "components": {{
     "end": {{
       "type": "LevelEnd",
+      "connections": "0 -> pull",
       "res": "level_end/level_end",
 {run_upgrades(2)}
     }},
@@ -357,6 +358,8 @@ def field_piece(rung):
       "connections": "0 -> end.0"
     }},
     "take": {{"type": "PrefabSpawner", "res": "level_end/acquire_line", "position": [0, 0, 1.5]}},
+    // Where magnet shots pull the gold in to: the line at the runner's feet that makes it his.
+    "pull": {{"type": "Point", "parent": "take"}},
     "chestZone": {{
       "type": "Collider3D",
       "shape": {{"shape": "Box", "points": [[0, 1, 0], [8, 2, 1]]}},
