@@ -42,11 +42,13 @@
 #include "game/shooter/game/game_component.h"
 #include "game/shooter/gates/gate_component.h"
 #include "game/shooter/level_end/end_piece_spawner_component.h"
+#include "game/shooter/level_end/level_end_component.h"
 #include "game/shooter/money/character_money_visualizer.h"
 #include "game/shooter/money/money.h"
 #include "game/shooter/player/gun_model.h"
 #include "level/model/level.h"
 #include "level/player/level_player.h"
+#include "level/stock/point_component.h"
 #include "support/near.h"
 
 namespace Korvel::App {
@@ -404,6 +406,31 @@ TEST_F(ShippedContent, EachWallsFamilyClimbsFromItsOpeningPieces) {
             EXPECT_GE(asked, previous) << (*family)[i]->Path();
             previous = asked;
         }
+    }
+}
+
+// Magnet shots pull a treasure run's gold in to where its end's first output points, which must be where the runner
+// stands: past the end line and short of where the chest opens. Left unwired, it is the world's origin, and pulled gold
+// flies back down the whole road, past the runner and under the stopwatch.
+TEST_F(ShippedContent, EveryTreasureEndPullsItsGoldInToTheRunner) {
+    constexpr float EndLine = 0, ChestOpens = 4.5f;
+    const auto ends = AssetStore::Current().Load<Shooter::EndPieceSpawnerData>("level_end/pieces");
+    for (const Ref<Core::Piece>& piece : ends->defaultPieces) {
+        const Core::Piece::LevelComponentMap& components = piece->Components();
+        std::optional<Vector3> pulledTo;
+        for (const Core::LevelComponentData& each : components.Values()) {
+            const auto end = std::dynamic_pointer_cast<Shooter::LevelEndComponentData>(each.GetObject());
+            if (!end) continue;
+            for (const LogicConnection& wire : end->Connections()->List()) {
+                const auto point = std::dynamic_pointer_cast<PointComponentData>(components[wire.target].GetObject());
+                if (wire.output != 0 || !point) continue;
+                const Core::LevelComponentData* parent = components.TryGetElement(point->Parent());
+                pulledTo = point->position + (parent ? parent->GetObject()->position : Vector3::Zero());
+            }
+        }
+        ASSERT_TRUE(pulledTo) << piece->Path();
+        EXPECT_GT(pulledTo->z, EndLine) << piece->Path();
+        EXPECT_LT(pulledTo->z, ChestOpens) << piece->Path();
     }
 }
 
