@@ -7,10 +7,10 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/text/font.h"
 #include "engine/ui/text/text.h"
 #include "samples/harness_bench.h"
 #include "samples/register_types.h"
+#include "samples/whole_lines.h"
 #include "samples/wide_dock.h"
 #include "support/finger.h"
 #include "support/test_world.h"
@@ -142,8 +142,7 @@ TEST_F(HarnessScene, TheLogLiesUnderTheHarnessesAndBesideThemOnAScreenWideEnough
         // The log's view is as many whole lines tall as its room holds, from the room's top, so that no line shows cut.
         const UI::RectTransform& view = UI::RectTransform::Of(*Scene::FindObject("View")->GetComponent<UI::Mask>());
         const UI::RectTransform& room = *view.ParentRect();
-        const float pitch =
-            Scene::FindObject("Lines")->GetComponent<UI::Text>()->ShownFontSize() * UI::Font::LineHeight;
+        const float pitch = Samples::WholeLines::LinePitch(*Scene::FindObject("Lines")->GetComponent<UI::Text>());
         const float lines = view.Size().y / pitch;
         EXPECT_NEAR(lines, std::round(lines), 1e-3f);
         EXPECT_LE(view.Size().y, room.Size().y + 1e-3f);
@@ -151,12 +150,14 @@ TEST_F(HarnessScene, TheLogLiesUnderTheHarnessesAndBesideThemOnAScreenWideEnough
         EXPECT_NEAR(view.WorldCorners()[1].y, room.WorldCorners()[1].y, 0.01f) << "The view hangs from its room's top.";
     }
 }
+
 TEST_F(HarnessScene, ALogDraggedBackComesToRestOnAWholeLine) {
     Screen::Resize(540, 960);
     LoadScene("samples/devtools/harnesses");
     RunFor(3);  // The dictionary's checks fill the log past its view.
-    const UI::RectTransform& lines = UI::RectTransform::Of(*Scene::FindObject("Lines")->GetComponent<UI::Text>());
-    const float pitch = Scene::FindObject("Lines")->GetComponent<UI::Text>()->ShownFontSize() * UI::Font::LineHeight;
+    UI::Text& text = *Scene::FindObject("Lines")->GetComponent<UI::Text>();
+    const UI::RectTransform& lines = UI::RectTransform::Of(text);
+    const float pitch = Samples::WholeLines::LinePitch(text);
     const float newest = lines.AnchoredPosition().y;
     ASSERT_GT(newest, 3 * pitch) << "Too few lines to scroll back through.";
 
