@@ -6,7 +6,7 @@ Each win of an end moves on to the next piece of its family, so each rung asks a
 - Classic and long walls, rungs 1 to 15: row i (from 0) of rung n stands `start * 1.12^(n - 1) * growth^i` sturdy,
   rounded, where classic walls start at 5 and grow by 1.35 a row, and long ones start at 9 and grow by 1.26. The
   first rows give way to a weak gun and the last ones ask far more, so that how far a run gets tells how well it
-  went. Row i pays `(10 + 5i) * (1 + 0.08n)` coins, rounded: the short rows' pay, 8% more for every rung. The last
+  went. Row i pays `(15 + 8i) * (1 + 0.08n)` coins, rounded: the short rows' pay, 8% more for every rung. The last
   rung, 16, repeats for good; its rows outgrow the gun and are written out below.
 - Treasure fields, rungs 4 to 10, which follow the hoard: the chest stands further out with each rung, the rows of
   stacks spread evenly between the first row and the chest, and the farther rows need larger battery totals. Where
@@ -82,7 +82,7 @@ def amount(walls, rung, row):
 
 
 def reward(rung, row):
-    return round((10 + 5 * row) * (1 + 0.08 * rung))
+    return round((15 + 8 * row) * (1 + 0.08 * rung))
 
 
 WALLS_COMMENT = """\
