@@ -61,9 +61,9 @@ protected:
                          "Hurt": {"ClipPlayer": {}, "AnimationReusable": {"animation": ".", "loopClip": "factory/crackle"}}}})");
         Assets().AddText("factory/crackle", R"({"type": "AnimationClip", "length": 0.2, "loop": true, "tracks": {}})");
         Assets().AddText("factory/tally", R"({
-            "FactoryTally": {"_counterAmount": "#Count", "_cardTitle": "#Title", "_cardAmount": "#Amount",
+            "FactoryTally": {"_cardTitle": "#Title", "_cardAmount": "#Amount",
                              "_cardReason": "#Reason", "showSeconds": 2},
-            "children": {"Count": {"Text": {}}, "Title": {"Text": {}}, "Amount": {"Text": {}}, "Reason": {"Text": {}}}})");
+            "children": {"Title": {"Text": {}}, "Amount": {"Text": {}}, "Reason": {"Text": {}}}})");
         std::string cables;
         for (int requirement = 1; requirement <= 3; ++requirement) {
             cables += fmt::format(R"({}"Cable{}": {{"position": [{}, 1.5, 0], "BoxCollider": {{"isTrigger": true}},

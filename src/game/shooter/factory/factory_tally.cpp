@@ -22,15 +22,12 @@ void SetText(const Ref<UI::Text>& text, const std::string& value) {
 }  // namespace
 
 void FactoryTally::Describe(Fields<FactoryTally>& fields) {
-    fields.Add("_counter", &FactoryTally::_counter)
-        .Add("_counterAmount", &FactoryTally::_counterAmount)
-        .Add("_card", &FactoryTally::_card)
+    fields.Add("_card", &FactoryTally::_card)
         .Add("_cardTitle", &FactoryTally::_cardTitle)
         .Add("_cardAmountRow", &FactoryTally::_cardAmountRow)
         .Add("_cardAmount", &FactoryTally::_cardAmount)
         .Add("_cardReason", &FactoryTally::_cardReason)
         .Add("_animator", &FactoryTally::_animator)
-        .Add("countAnim", &FactoryTally::countAnim)
         .Add("resultAnim", &FactoryTally::resultAnim)
         .Add("showSeconds", &FactoryTally::showSeconds)
         .Add("madeTitle", &FactoryTally::madeTitle)
@@ -48,8 +45,6 @@ void FactoryTally::Begin(Core::LevelPlayer& levelPlayer, int level) {
     _tooWeakFor = 0;
     _finished = false;
     GetSceneObject().SetActive(true);
-    // The counter comes with the first coin collected: a "+0" for the whole visit would read as nothing made.
-    SetShown(_counter, false);
     SetShown(_card, false);
     ShowAmount();
 }
@@ -71,11 +66,7 @@ void FactoryTally::CountCollected() {
         _made += coin->Worth();
         return true;
     });
-    if (_made == before) return;
-    ShowAmount();
-    if (_finished) return;
-    SetShown(_counter, true);
-    if (_animator) _animator->Play(countAnim, 0);
+    if (_made != before) ShowAmount();
 }
 
 void FactoryTally::NoteTooWeak(int requirement) {
@@ -86,7 +77,6 @@ void FactoryTally::NoteTooWeak(int requirement) {
 void FactoryTally::Finish() {
     if (_finished) return;
     _finished = true;
-    SetShown(_counter, false);
     SetShown(_card, true);
     SetText(_cardTitle, Title());
     const bool made = Outcome() == Reason::None;
@@ -118,9 +108,7 @@ std::string FactoryTally::Reasoning() const {
 }
 
 void FactoryTally::ShowAmount() const {
-    const std::string amount = "+" + TextFormat::Number(std::round(_made), "#,0");
-    SetText(_counterAmount, amount);
-    SetText(_cardAmount, amount);
+    SetText(_cardAmount, "+" + TextFormat::Number(std::round(_made), "#,0"));
 }
 
 void FactoryTally::Hide(bool) {

@@ -25,8 +25,9 @@ class Money;
 namespace Korvel::Shooter {
 
 /// What one visit to the factory made. It counts the money thrown out as the runner collects it, so that the sum is
-/// what reached his balance, in a counter that shows from the first coin; as he leaves it names the battery and the
-/// sum, or says why the battery made nothing, and goes away by itself, counting the coins he picks up until then.
+/// what reached his balance; as he leaves it names the battery and the sum, or says why the battery made nothing, and
+/// goes away by itself, counting the coins he picks up until then. Inside, the coin popup by the runner already shows
+/// the coins as they come, so the sum waits for the way out.
 class FactoryTally final : public Behaviour {
 public:
     /// Why a visit made nothing, from the most telling.
@@ -64,15 +65,12 @@ private:
     void ShowAmount() const;
     void Hide(bool completed);
 
-    Ref<SceneObject> _counter;
-    Ref<UI::Text> _counterAmount;
     Ref<SceneObject> _card;
     Ref<UI::Text> _cardTitle;
     Ref<SceneObject> _cardAmountRow;
     Ref<UI::Text> _cardAmount;
     Ref<UI::Text> _cardReason;
     Ref<Animator> _animator;
-    StateId countAnim;
     StateId resultAnim;
 
     Ref<Core::LevelPlayer> _player;
