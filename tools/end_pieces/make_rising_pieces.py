@@ -360,6 +360,7 @@ def field_piece(rung):
     "take": {{"type": "PrefabSpawner", "res": "level_end/acquire_line", "position": [0, 0, 1.5]}},
     // Where magnet shots pull the gold in to: the line at the runner's feet that makes it his.
     "pull": {{"type": "Point", "parent": "take"}},
+    "mark": {{"type": "PrefabSpawner", "res": "level_end/chest_line", "position": [0, 0, 5]}},
     "chestZone": {{
       "type": "Collider3D",
       "shape": {{"shape": "Box", "points": [[0, 1, 0], [8, 2, 1]]}},
