@@ -169,7 +169,7 @@ STOP_LAYOUTS = [(6, 6), (5, 6), (12, 6), (10, 6), (CLASSIC.rows, CLASSIC.spacing
 # Rows stand this far past the end line, plus one spacing; a wall's touch reaches this far in front of it. The win
 # car stands far enough past the last row that the word of a stop at any row stands between the car and the row's
 # figures it doesn't cover: see `word_place`.
-ROWS_START, TOUCH_REACH, CAR_PAST_LAST_ROW = 2, 3.2, 20
+ROWS_START, TOUCH_REACH, CAR_PAST_LAST_ROW = 2, 1.9, 20
 LANES = [-2.4, 0, 2.4]
 # Where the runner's middle may be for the wall of each lane to be the one he runs into, within the road's limits:
 # the wall nearest his middle, whichever side he holds his gun. Each stop zone is that span narrowed by the radius of
@@ -185,8 +185,8 @@ WALL = "end_sequence/wall"
 STOP_DEPTH, STOP_SECONDS, KICK_SECONDS = 0.5, 0.2, 0.32
 # A runner who steers into a wall's lane from beside it, past where a runner coming at it head-on halts, stops
 # wherever its touch first meets him, down to the back of the wall. Deep zones behind the thin one catch him there:
-# two of them, each of which he would cross, running on past a fallen wall, in about a third of a second, so that
-# its timer, waiting a little longer, still shows the row well before the first level's result comes over the run.
+# two of them, each of which he would cross, running on past a fallen wall, in about a quarter of a second, so that
+# its timer, waiting longer, still shows the row well before the first level's result comes over the run.
 # Whichever timer goes off first stops the others, so that a stop knocks the wall once.
 WALL_DEPTH, DEEP_START, DEEP_PARTS, DEEP_SECONDS = 1.8, 0.45, "ab", 0.38
 # The walls' camera, as the levels place it, and the share of the runner's side offset it follows.
