@@ -7,6 +7,7 @@
 #include "samples/band_rig.h"
 #include "samples/economy_samples.h"
 #include "samples/finger_drag.h"
+#include "samples/handover_cover.h"
 #include "samples/harness_bench.h"
 #include "samples/idle_kit.h"
 #include "samples/last_level_note.h"
@@ -50,6 +51,7 @@ void RegisterSampleTypes(TypeRegistry& types) {
         .Add<Samples::FingerDrag>("FingerDrag")
         .Add<Samples::TapToDrop>("TapToDrop")
         .Add<Samples::LogTail>("LogTail")
+        .Add<Samples::HandoverCover>("HandoverCover")
         .Add<Samples::HarnessBench>("HarnessBench")
         .Add<Samples::LiveCounts>("LiveCounts")
         .Add<Samples::LostLevelMenu>("LostLevelMenu")
