@@ -1,6 +1,7 @@
 #include "samples/harness_bench.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "devtools/harness/skinned_procedural_test_driver.h"
 #include "devtools/harness/trigger_reporter.h"
@@ -24,6 +25,8 @@ void HarnessBench::Describe(Fields<HarnessBench>& fields) {
         .Add("stripWidth", &HarnessBench::stripWidth)
         .Add("reach", &HarnessBench::reach)
         .Add("maxLean", &HarnessBench::maxLean)
+        .Add("stripPieces", &HarnessBench::stripPieces)
+        .Add("stripSmoothing", &HarnessBench::stripSmoothing)
         .Add("stepInterval", &HarnessBench::stepInterval)
         .Add("spheres", &HarnessBench::spheres)
         .Add("marker", &HarnessBench::marker)
@@ -60,6 +63,13 @@ void HarnessBench::StepStrip() {
         skin.SetWidth(stripWidth);
         _stripX = strip->GetTransform().Position().x;
     }
+    if (stripPieces >= 2 && skin.NumberOfPieces() != stripPieces) {
+        // Shorter pieces, as many more of them, bend the same strip in smaller steps.
+        const float length = skin.PieceLength() * float(skin.NumberOfPieces());
+        skin.SetNumberOfPieces(stripPieces);
+        skin.SetPieceLength(length / float(stripPieces));
+        strip->randomXs.clear();
+    }
     if (strip->randomXs.empty()) strip->RegenRandomPoses();
     // The harness draws fresh targets as a sweep ends, so they are brought within reach after every step.
     const bool fresh = strip->LerpVal == 0;
@@ -73,6 +83,13 @@ void HarnessBench::StepStrip() {
             float& x = strip->randomXs[i];
             if (std::abs(x - _stripX) > reach) x = _stripX + x / HarnessTargetSpread * reach;
             if (i > 0) x = std::clamp(x, strip->randomXs[i - 1] - step, strip->randomXs[i - 1] + step);
+        }
+        // Each pass sets a target between its neighbours', so that the strip turns gradually from piece to piece
+        // instead of in sharp corners. An average of neighbours keeps within the lean and the reach.
+        std::vector<float>& xs = strip->randomXs;
+        for (int pass = 0; pass < stripSmoothing; ++pass) {
+            const std::vector<float> before = xs;
+            for (std::size_t i = 1; i + 1 < xs.size(); ++i) xs[i] = (before[i - 1] + 2 * before[i] + before[i + 1]) / 4;
         }
     }
 }

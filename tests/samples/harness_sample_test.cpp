@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "samples/harness_bench.h"
 #include "samples/log_tail.h"
 #include "samples/register_types.h"
 #include "support/test_world.h"
@@ -59,6 +60,22 @@ TEST_F(HarnessSampleTest, TheBenchRunsTheHarnessesAndTheirReportsShowInTheLog) {
     const std::vector<Ref<Transform>> bones = driver->strip->ControlTransforms();
     for (std::size_t i = 1; i < bones.size(); ++i)
         EXPECT_LE(std::abs(bones[i]->Position().x - bones[i - 1]->Position().x), 0.15f) << "bone " << i;
+
+    // Cut fine and evened out, it bends in a curve: from piece to piece its lean changes by much less than the most
+    // that one piece may lean, where unevened targets would turn it by up to twice that at a single bone.
+    ASSERT_EQ(bones.size(), 30u);
+    const Ref<HarnessBench> bench = Scene::FindComponent<HarnessBench>();
+    ASSERT_TRUE(bench);
+    const float pieceLean = bench->maxLean * driver->strip->PieceLength() * driver->GetTransform().LossyScale().y;
+    float sharpest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        for (std::size_t i = 1; i + 1 < bones.size(); ++i) {
+            const float turn = bones[i + 1]->Position().x - 2 * bones[i]->Position().x + bones[i - 1]->Position().x;
+            sharpest = std::max(sharpest, std::abs(turn));
+        }
+    }
+    EXPECT_LT(sharpest, pieceLean);
 }
 
 TEST_F(HarnessSampleTest, TheLogLeavesOutWhatTheFontCantDrawAndTheSpacesAroundIt) {
