@@ -182,6 +182,18 @@ TEST_F(FactoryTest, EachGroupAddsItsPointsAndTheBarShowsTheCurrentLevel) {
     EXPECT_FALSE(bullet->GetSceneObject().IsActiveSelf()) << "The gate stops every bullet.";
 }
 
+// The held battery goes only after the frame is drawn; it is hidden at once, so the frame that shows the gun again
+// doesn't also show the battery in his hands.
+TEST_F(FactoryTest, TheHeldBatteryIsHiddenTheMomentTheGunComesBack) {
+    PlayFactory(1);
+    ASSERT_TRUE(RunUntil([&] { return Gate().IsPlayerEntered(); }, 6));
+    const Ref<Transform> held = Player().holdBatteryAnchor->Find("Cell2");
+    ASSERT_TRUE(held);
+    Player().ActivateGun();
+    EXPECT_FALSE(held->GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(Player().GetGun().isActive);
+}
+
 TEST_F(FactoryTest, ARunSendsABatteryThroughTheGateAndTheFactoryPaysForThePowerItMakes) {
     PlayFactory(1);
     ASSERT_TRUE(RunUntil([&] { return Gate().IsPlayerEntered(); }, 6));

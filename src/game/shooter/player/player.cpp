@@ -148,7 +148,12 @@ void Player::DisableGun() {
 
 void Player::ActivateGun() {
     StopBatteryEffects();
-    if (_holdBatteryTransform) Destroy(Ref<Object>(&_holdBatteryTransform->GetSceneObject()));
+    if (_holdBatteryTransform) {
+        // Hidden at once: the object itself goes only after this frame is drawn, which would show it in his hands
+        // beside the gun.
+        _holdBatteryTransform->GetSceneObject().SetActive(false);
+        Destroy(Ref<Object>(&_holdBatteryTransform->GetSceneObject()));
+    }
     _holdBatteryTransform = nullptr;
     if (!_gunFinished) GetGun().isActive = true;
     GetGun().ShowGun();
