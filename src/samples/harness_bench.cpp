@@ -87,9 +87,14 @@ void HarnessBench::StepStrip() {
         // Each pass sets a target between its neighbours', so that the strip turns gradually from piece to piece
         // instead of in sharp corners. An average of neighbours keeps within the lean and the reach.
         std::vector<float>& xs = strip->randomXs;
-        for (int pass = 0; pass < stripSmoothing; ++pass) {
-            const std::vector<float> before = xs;
-            for (std::size_t i = 1; i + 1 < xs.size(); ++i) xs[i] = (before[i - 1] + 2 * before[i] + before[i + 1]) / 4;
+        // The pass runs in place: `previous` keeps the target before this one as it stood before the pass.
+        for (int pass = 0; pass < stripSmoothing && xs.size() > 2; ++pass) {
+            float previous = xs[0];
+            for (std::size_t i = 1; i + 1 < xs.size(); ++i) {
+                const float current = xs[i];
+                xs[i] = (previous + 2 * current + xs[i + 1]) / 4;
+                previous = current;
+            }
         }
     }
 }
