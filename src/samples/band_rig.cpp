@@ -7,13 +7,21 @@
 namespace Korvel::Samples {
 
 void BandRig::Describe(Fields<BandRig>& fields) {
-    fields.Add("width", &BandRig::width).Add("start", &BandRig::start);
+    fields.Add("width", &BandRig::width).Add("pieceLength", &BandRig::pieceLength).Add("start", &BandRig::start);
 }
 
 void BandRig::OnEnable() {
     const Ref<Fx::ElasticBand> band = GetComponent<Fx::ElasticBand>();
     if (!band) return;
-    if (band->Graphics) band->Graphics->Skin().SetWidth(width);
+    if (band->Graphics) {
+        Fx::SkinnedProcedural& strip = band->Graphics->Skin();
+        // The strip's corners sit a part of a piece's length past their bones. Pieces far shorter than the band is
+        // between any two masses keep those corners on the line between the masses, so that the strip bends there
+        // only, and never folds back on itself where the band gathers close to its start.
+        if (band->Data()) strip.SetNumberOfPieces(static_cast<int>(band->Data()->Masses().size()));
+        strip.SetPieceLength(pieceLength);
+        strip.SetWidth(width);
+    }
     if (start && band->Data()) LayBetween(*band->Data(), start->Position().XY(), band->Data()->EndPoint());
 }
 
