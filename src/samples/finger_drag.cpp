@@ -10,7 +10,8 @@ void FingerDrag::Describe(Fields<FingerDrag>& fields) {
     fields.Add("reach", &FingerDrag::reach)
         .Add("stiffness", &FingerDrag::stiffness)
         .Add("damping", &FingerDrag::damping)
-        .Add("leash", &FingerDrag::leash);
+        .Add("leash", &FingerDrag::leash)
+        .Add("tether", &FingerDrag::tether);
 }
 
 void FingerDrag::OnStart() {
@@ -30,9 +31,12 @@ void FingerDrag::OnFrame() {
         const std::optional<Vector3> pointed = Pointed();
         if (!pointed) return;
         Vector3 target = *pointed;
-        // Kept near its rest, the dragged end can't be pulled over the rest of the scene.
-        const Vector3 away = target - _rest;
-        if (leash > 0 && away.Magnitude() > leash) target = _rest + away.Normalized() * leash;
+        // Held on a leash, the object stops on the line from the tether to the finger: what hangs between the two
+        // is drawn out straight towards the finger, and it can't be pulled over the rest of the scene.
+        Vector3 from = tether ? tether->Position() : _rest;
+        from.z = _rest.z;
+        const Vector3 away = target - from;
+        if (leash > 0 && away.Magnitude() > leash) target = from + away.Normalized() * leash;
         if (delta > 0) _velocity = (target - transform.Position()) / delta;
         transform.SetPosition(target);
         return;

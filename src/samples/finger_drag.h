@@ -12,10 +12,11 @@ class FingerDrag final : public Behaviour {
 public:
     static void Describe(Fields<FingerDrag>& fields);
 
-    float reach = 1.5f;    ///< World units round the object within which a press takes hold of it.
-    float stiffness = 25;  ///< Pull of the spring back, per unit away, in units per second squared.
-    float damping = 7;     ///< Per second.
-    float leash = 0;       ///< World units from the rest point that a held object may go; 0 or less: no limit.
+    float reach = 1.5f;     ///< World units round the object within which a press takes hold of it.
+    float stiffness = 25;   ///< Pull of the spring back, per unit away, in units per second squared.
+    float damping = 7;      ///< Per second.
+    float leash = 0;        ///< World units from `tether` that a held object may go; 0 or less: no limit.
+    Ref<Transform> tether;  ///< What the leash is measured from, on the plane of the rest; left out, the rest point.
 
 protected:
     void OnStart() override;

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "components/bodies/rope_2d_component.h"
 #include "components/joints/hinge_joint_component.h"
 #include "components/movement/movement_3d_component.h"
@@ -17,6 +19,7 @@
 #include "samples/tap_to_drop.h"
 #include "support/finger.h"
 #include "support/level_test.h"
+#include "support/near.h"
 
 namespace Korvel::Core::Components {
 namespace {
@@ -56,11 +59,13 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoversAndBand) {
     ASSERT_EQ(sections.size(), 2u);  // the fill, and the grass along the outline
     EXPECT_GT(sections[1]->mesh->Data().positions.size(), 20u);
     const Ref<Fx::ElasticBand> band = Scene::FindComponent<Fx::ElasticBand>();
-    // The end follows its object, a frame behind.
+    // The end follows its object.
     EXPECT_LT(Vector2::Distance(band->Data()->EndPoint(), band->GetTransform().Position().XY()), 0.1f);
     EXPECT_EQ(band->Data()->StartPoint(), Vector2(5, 18.2f));  // The start hangs on the hook.
     EXPECT_GT(band->Data()->Masses()[4].center.y, 5) << "The band's middle fell from where the hook laid it.";
     EXPECT_GT(band->Graphics->Skin().Width(), 0);  // the strip shows
+    EXPECT_EQ(band->Graphics->Skin().ControlTransforms().size(), band->Data()->Masses().size())
+        << "The strip must have a bone for every mass to draw the whole band.";
 
     RunFor(8);
     ASSERT_TRUE(hinge->Joint()->Enabled()) << "The hinge broke with nobody touching the weight.";
@@ -81,26 +86,55 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoversAndBand) {
     }
 }
 
-TEST_F(WorldsSampleTest, AFingerStretchesTheBandAndLetsItSpringBack) {
+TEST_F(WorldsSampleTest, TheBandsEndStaysUnderTheFingerAsFarAsTheBandReachesAndTheBandStaysSmooth) {
     LoadScene("samples/worlds");
     RunFor(1);
     const Ref<Fx::ElasticBand> band = Scene::FindComponent<Fx::ElasticBand>();
+    const std::vector<Fx::Mass>& masses = band->Data()->Masses();
     const Vector2 rest = band->GetTransform().Position().XY();
+    const Vector2 hook = band->Data()->StartPoint();
     const Camera& camera = *Camera::Main();
-    const Vector2 handle = camera.WorldToScreenPoint(band->GetTransform().Position()).XY();
+    const auto pixelOf = [&](Vector2 at) { return camera.WorldToScreenPoint(Vector3(at, 0)).XY(); };
+    // In degrees, the sharpest turn from one piece of the band to the next.
+    const auto sharpestBend = [&] {
+        float sharpest = 0;
+        for (std::size_t i = 1; i + 1 < masses.size(); ++i) {
+            const Vector2 in = masses[i].center - masses[i - 1].center, out = masses[i + 1].center - masses[i].center;
+            if (in.Magnitude() < 1e-4f || out.Magnitude() < 1e-4f) continue;
+            const float cosine = Vector2::Dot(in, out) / (in.Magnitude() * out.Magnitude());
+            sharpest = std::max(sharpest, std::acos(std::clamp(cosine, -1.0f, 1.0f)) * 180 / std::numbers::pi_v<float>);
+        }
+        return sharpest;
+    };
 
     Testing::Finger finger;
-    finger.Press(handle).MoveBy({-60, -120}, 20);
-    RunFor(0.5f);
-    const Vector2 stretched = band->Data()->EndPoint();
-    EXPECT_GT(Vector2::Distance(stretched, rest), 2) << "The band's end didn't follow the finger.";
-    EXPECT_NEAR(Vector2::Distance(band->Data()->Masses()[5].center, band->Data()->StartPoint()),
-                Vector2::Distance(stretched, band->Data()->StartPoint()) * 4 / 9, 0.5f)
+    finger.Press(pixelOf(rest));
+    // Off to the side, slack by the hook, up against it and back down: each time the end is under the finger, and
+    // the band, held a moment, lies in a smooth line wherever it is long enough to show one past the ball.
+    for (const Vector2 to : {rest + Vector2(-2.5f, 1), hook + Vector2(-1.5f, -1), hook + Vector2(-0.3f, -0.6f),
+                             rest + Vector2(1, -0.5f)}) {
+        finger.MoveTo(pixelOf(to), 15);
+        EXPECT_THAT(band->Data()->EndPoint(), Testing::IsNear(to))
+            << "The end lags the finger at " << to.x << ", " << to.y;
+        RunFor(1);
+        if (Vector2::Distance(to, hook) > 1.5f) {
+            EXPECT_LT(sharpestBend(), 15) << "The band held at " << to.x << ", " << to.y << " has kinks.";
+        }
+    }
+    const std::size_t middle = masses.size() / 2;
+    const float share = float(masses.size() - 1 - middle) / float(masses.size() - 1);
+    EXPECT_NEAR(Vector2::Distance(masses[middle].center, hook), Vector2::Distance(masses.front().center, hook) * share,
+                0.5f)
         << "The band doesn't stretch evenly along its length.";
 
-    finger.MoveBy({-300, -500}, 20);
+    // Pulled further than the band reaches, the end stops at the band's full length, on the way to the finger.
+    const Vector2 far = rest + Vector2(-5, -8);
+    finger.MoveTo(pixelOf(far), 20);
     RunFor(0.5f);
-    EXPECT_LE(Vector2::Distance(band->Data()->EndPoint(), rest), 2.45f) << "A long pull took the band over the scene.";
+    const Vector2 stretched = band->Data()->EndPoint();
+    EXPECT_NEAR(Vector2::Distance(stretched, hook), 5.8f, 0.01f) << "A long pull took the band over the scene.";
+    EXPECT_THAT((stretched - hook).Normalized(), Testing::IsNear((far - hook).Normalized()));
+    EXPECT_LT(sharpestBend(), 15);
 
     finger.Release();
     RunFor(3);
