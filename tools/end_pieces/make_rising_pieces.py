@@ -135,7 +135,7 @@ def walls_piece(walls, rung):
         "collectablePrefab": "money/coin_drop",
         "sequencePrefab": "{WALL}",
         "highScoreFlagPrefab": "end_sequence/flag",
-        "highScoreFlagOffset": [3.3, 0, 1.5],
+        "highScoreFlagOffset": [3.6, 0, 2.5],
         "startOffset": [0, 0, 2],
         "lines": [
 {lines}
