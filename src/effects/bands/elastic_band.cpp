@@ -43,7 +43,7 @@ void ElasticBandGraphics::ReConstruct() {
 }
 
 void ElasticBandGraphics::Paint(AElasticBandData& data) {
-    const std::vector<Ref<Transform>> bones = Skin().ControlTransforms();
+    const std::vector<Ref<Transform>>& bones = Skin().ControlTransforms();
     const std::size_t n = bones.size();
     if (n == 0) return;
     const std::vector<Vector2>& points = data.Points();

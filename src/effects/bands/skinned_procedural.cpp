@@ -33,8 +33,10 @@ void SkinnedProcedural::Describe(Fields<SkinnedProcedural>& fields) {
         .Add("_width", &SkinnedProcedural::_width);
 }
 
-std::vector<Ref<Transform>> SkinnedProcedural::ControlTransforms() const {
-    return _skin ? _skin->bones : std::vector<Ref<Transform>>();
+const std::vector<Ref<Transform>>& SkinnedProcedural::ControlTransforms() const {
+    // Read by the band every frame, so handed out without a copy.
+    static const std::vector<Ref<Transform>> none;
+    return _skin ? _skin->bones : none;
 }
 
 void SkinnedProcedural::SetPieceLength(float length) {

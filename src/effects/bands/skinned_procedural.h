@@ -68,7 +68,7 @@ public:
                                  Color color);
 
     /// Its bones, in piece order.
-    std::vector<Ref<Transform>> ControlTransforms() const;
+    const std::vector<Ref<Transform>>& ControlTransforms() const;
     const Ref<Material>& GetMaterial() const { return _material; }
     void SetMaterial(Ref<Material> material) { _material = std::move(material); }
     const Ref<SkinnedMeshRenderer>& Skin() const { return _skin; }
