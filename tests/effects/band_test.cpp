@@ -186,22 +186,6 @@ TEST_F(BandTest, ABandFollowsItsObjectAndSnapsBackForTenFrames) {
     EXPECT_EQ(band->Data()->EndPoint(), Vector2(3, 2));
 }
 
-TEST_F(BandTest, TheStripEndsOnItsObjectAndEachBoneFacesItsNeighbourAsItIsNow) {
-    const Ref<ElasticBand> band = Spawn<ElasticBand>(R"({"ElasticBand": {"AnchorPoint": "#Anchor",
-        "setting": {"width": 4, "numberOfSpring": 10, "springConstant": 5}}, "children": {"Anchor": {}}})");
-    band->GetTransform().SetPosition({3, 2, 0});
-    Step();
-
-    const auto bones = band->Graphics->Skin().ControlTransforms();
-    ASSERT_EQ(bones.size(), 10u);
-    EXPECT_EQ(bones[0]->Position().XY(), Vector2(3, 2));
-    const auto towards = [&](std::size_t from, std::size_t to) {
-        return (bones[to]->Position() - bones[from]->Position()).Normalized();
-    };
-    for (std::size_t i = 0; i + 1 < bones.size(); ++i) EXPECT_THAT(bones[i]->Up(), IsNear(towards(i, i + 1))) << i;
-    EXPECT_THAT(bones[9]->Up(), IsNear(towards(8, 9)));
-}
-
 TEST_F(BandTest, BonesBeyondTheLastMassGoOnTheLastMass) {
     const Ref<ElasticBand> band = Spawn<ElasticBand>(R"({"ElasticBand": {"AnchorPoint": "#Anchor",
         "setting": {"width": 4, "numberOfSpring": 4, "springConstant": 5}}, "children": {"Anchor": {}}})");

@@ -59,7 +59,7 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoversAndBand) {
     ASSERT_EQ(sections.size(), 2u);  // the fill, and the grass along the outline
     EXPECT_GT(sections[1]->mesh->Data().positions.size(), 20u);
     const Ref<Fx::ElasticBand> band = Scene::FindComponent<Fx::ElasticBand>();
-    // The end follows its object.
+    // The end follows its object, a frame behind.
     EXPECT_LT(Vector2::Distance(band->Data()->EndPoint(), band->GetTransform().Position().XY()), 0.1f);
     EXPECT_EQ(band->Data()->StartPoint(), Vector2(5, 18.2f));  // The start hangs on the hook.
     EXPECT_GT(band->Data()->Masses()[4].center.y, 5) << "The band's middle fell from where the hook laid it.";

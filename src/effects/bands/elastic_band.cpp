@@ -51,14 +51,14 @@ void ElasticBandGraphics::Paint(AElasticBandData& data) {
     const auto pointFor = [&](std::size_t i) { return Vector3(points.at(std::min(i, points.size() - 1)), 0); };
     const auto at = [&](std::size_t i) { return bones[i]->Position(); };
     bones[n - 1]->SetPosition(Vector3(data.StartPoint(), 0));
+    if (n >= 2) {
+        bones[n - 1]->SetLocalRotation(FacingUp(at(n - 2) - at(0)));
+        bones[0]->SetLocalRotation(FacingUp(at(1) - at(0)));
+    }
     for (std::size_t i = 0; i + 1 < n; ++i) {
         if (!(i == 0 && n == 2)) bones[i]->SetPosition(pointFor(i));
+        bones[i]->SetLocalRotation(FacingUp(at(i + 1) - at(i)));
     }
-    if (n < 2) return;
-    // Turned once all are placed, each bone faces its neighbour as it is now, so that the strip bends at the masses
-    // and nowhere else; the last one goes on in the direction the band arrives in.
-    for (std::size_t i = 0; i + 1 < n; ++i) bones[i]->SetLocalRotation(FacingUp(at(i + 1) - at(i)));
-    bones[n - 1]->SetLocalRotation(FacingUp(at(n - 1) - at(n - 2)));
 }
 
 void ElasticBandGraphics::SnapBack(bool isToAnchor) {
@@ -105,8 +105,8 @@ void ElasticBand::OnPhysicsStep() {
 
 void ElasticBand::OnFrame() {
     if (!_data) return;
+    Graphics->Paint(*Graphics->Data);
     if (isSnapTriggered) {
-        Graphics->Paint(*Graphics->Data);
         Snapback(isSnapToAnchor);
         if (ctrlFLoat > 1) isSnapTriggered = false;
         ctrlFLoat += 0.125f;
@@ -114,9 +114,7 @@ void ElasticBand::OnFrame() {
         return;
     }
     ctrlFLoat = 0;
-    // The end is taken from the object before drawing, so that the strip ends where the object is this frame.
     _data->SetEndPoint(GetTransform().Position().XY());
-    Graphics->Paint(*Graphics->Data);
 }
 
 }  // namespace Korvel::Fx
