@@ -55,9 +55,9 @@ CLASSIC = Walls("walls", "classic", "eight rows", 5, 1.35, 6, (43, 67, 104, 162,
 LONG = Walls("long", "long", "nine far-apart rows", 9, 1.26, 8, (58, 87, 130, 196, 294, 440, 660, 991, 1486))
 
 # Where each rung of the treasure field puts its chest, and the stacks of each row, nearest first. The last row
-# flanks the chest. A chest comes in at 2.5 m a second and each battery level buys 3.5 s, so every field's chest,
-# a little further out than the hoard's and each a little further than the last, asks a battery total of 6: a run
-# that charges about half of a late level's batteries opens it, while its farther rows of gold wait for the richest.
+# flanks the chest. A chest comes in at 2.5 m a second and each battery level buys 8 s, so every field's chest,
+# a little further out than the hoard's and each a little further than the last, asks a battery total of 3: a run
+# that charges a few of a late level's batteries opens it, while its farther rows of gold wait for the richest.
 STACK, STACK_2, STACK_4, STACK_7 = "money/end_stack", "money/end_stack_2", "money/end_stack_4", "money/end_stack_7"
 RICH_10, RICH_14 = "level_end/rich_stack_10", "level_end/rich_stack_14"
 FIELDS = {
