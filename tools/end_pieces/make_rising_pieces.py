@@ -135,7 +135,7 @@ def walls_piece(walls, rung):
         "collectablePrefab": "money/coin_drop",
         "sequencePrefab": "{WALL}",
         "highScoreFlagPrefab": "end_sequence/flag",
-        "highScoreFlagOffset": [3.6, 0, 2.5],
+        "highScoreFlagOffset": [3.65, 0, -1.5],
         "startOffset": [0, 0, 2],
         "lines": [
 {lines}
@@ -189,8 +189,12 @@ STOP_DEPTH, STOP_SECONDS, KICK_SECONDS = 0.5, 0.2, 0.32
 # its timer, waiting longer, still shows the row well before the first level's result comes over the run.
 # Whichever timer goes off first stops the others, so that a stop knocks the wall once.
 WALL_DEPTH, DEEP_START, DEEP_PARTS, DEEP_SECONDS = 1.8, 0.45, "ab", 0.38
-# The walls' camera, as the levels place it, and the share of the runner's side offset it follows.
-WALLS_CAMERA, WALLS_CAMERA_ANGLE, CAMERA_SIDE_SHARE = (0, 10, -11), 27, 0.3
+# The walls' camera, as the levels place it.
+WALLS_CAMERA, WALLS_CAMERA_ANGLE = (0, 10, -11), 27
+# The kick holds the camera over the road's middle, whichever lane stopped him, rather than a share of his side offset
+# as the walls' camera follows: so the best-row flag on the road's edge shows whole while he stands at its row in the
+# far lane, and stands out of sight, rather than cut in two by the screen's edge, once he stops a row past it.
+KICK_SIDE = 0
 # The kick throws the camera this much forward and down, and pitches it down a little more.
 KICK_FORWARD, KICK_DOWN, KICK_PITCH = 1.0, 0.5, 2
 # The knock on the wall's face, above the runner's head.
@@ -271,8 +275,7 @@ def stops_piece(rows, spacing):
         for lane, (x, (low, high)) in enumerate(zip(LANES, LANE_SPANS)):
             name = f"{row}_{lane}"
             left, right = low + BODY_RADIUS, high - BODY_RADIUS
-            camera_x = (low + high) / 2 * CAMERA_SIDE_SHARE
-            camera = (camera_x, WALLS_CAMERA[1] - KICK_DOWN, stand + WALLS_CAMERA[2] + KICK_FORWARD)
+            camera = (KICK_SIDE, WALLS_CAMERA[1] - KICK_DOWN, stand + WALLS_CAMERA[2] + KICK_FORWARD)
             leaving = f'"1 -> kick{name}.2", "1 -> word{row}.3"'
             stopped = f'"0 -> bump{name}", "0 -> word{row}.2", "0 -> kick{name}.1", "1 -> kick{name}.2"'
             timers = [f"wait{name}"] + [f"hold{name}{part}" for part in DEEP_PARTS]
