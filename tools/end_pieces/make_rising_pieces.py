@@ -135,7 +135,7 @@ def walls_piece(walls, rung):
         "collectablePrefab": "money/coin_drop",
         "sequencePrefab": "{WALL}",
         "highScoreFlagPrefab": "end_sequence/flag",
-        "highScoreFlagOffset": [3.6, 0, 2.5],
+        "highScoreFlagOffset": [3.65, 0, -1.5],
         "startOffset": [0, 0, 2],
         "lines": [
 {lines}
@@ -189,17 +189,22 @@ STOP_DEPTH, STOP_SECONDS, KICK_SECONDS = 0.5, 0.2, 0.32
 # its timer, waiting longer, still shows the row well before the first level's result comes over the run.
 # Whichever timer goes off first stops the others, so that a stop knocks the wall once.
 WALL_DEPTH, DEEP_START, DEEP_PARTS, DEEP_SECONDS = 1.8, 0.45, "ab", 0.38
-# The walls' camera, as the levels place it, and the share of the runner's side offset it follows.
-WALLS_CAMERA, WALLS_CAMERA_ANGLE, CAMERA_SIDE_SHARE = (0, 10, -11), 27, 0.3
+# The walls' camera, as the levels place it.
+WALLS_CAMERA, WALLS_CAMERA_ANGLE = (0, 10, -11), 27
+# The kick holds the camera over the road's middle, whichever lane stopped him, rather than a share of his side offset
+# as the walls' camera follows: so the best-row flag on the road's edge shows whole while he stands at its row in the
+# far lane, and stands out of sight, rather than cut in two by the screen's edge, once he stops a row past it.
+KICK_SIDE = 0
 # The kick throws the camera this much forward and down, and pitches it down a little more.
 KICK_FORWARD, KICK_DOWN, KICK_PITCH = 1.0, 0.5, 2
 # The knock on the wall's face, above the runner's head.
 BUMP_HEIGHT = 1.6
-# What the word of a stop must keep clear of, as the kicked camera sees it: the top of the figures on the faces of the
-# row ahead, the top of the row that stopped the run when no row is ahead, and the near end of the car, which stands
-# this far in front of its place. The word's ribbon reaches this far above and below its place, at the size it pops
-# to, and stands this many degrees clear of each.
-FIGURE_TOP, WALL_TOP, CAR_NEAR_END = 1.9, 2.1, 1.52
+# What the word of a stop must keep clear of, as the kicked camera sees it: the top of the figures, which lean back on
+# the walls' top front edges, of the row ahead, or of the row that stopped the run when no row is ahead; and the near
+# end of the car, which stands this far in front of its place. A figure's top stands this high and this far in front
+# of its wall's middle. The word's ribbon reaches this far above and below its place, at the size it pops to, and
+# stands this many degrees clear of each.
+FIGURE_TOP, FIGURE_TOP_FRONT, CAR_NEAR_END = 2.65, 0.5, 1.52
 RIBBON_ABOVE, RIBBON_BELOW, WORD_CLEARANCE = 0.69, 1.19, 0.6
 
 
@@ -211,7 +216,7 @@ def word_place(row, rows, spacing):
     """Where the word of a stop at `row` stands: (height, distance along the road).
 
     From the kicked camera, it stands between the car, above it on the screen, and below it the figures of the row
-    ahead, or the top of the row that stopped the run when it is the last: as near the camera as that gap lets it, so
+    ahead, or those of the row that stopped the run when it is the last: as near the camera as that gap lets it, so
     that it reads large, and no nearer than half a metre short of the row's middle, so that it never hangs over the
     runner."""
     z = ROWS_START + (row + 1) * spacing
@@ -223,10 +228,8 @@ def word_place(row, rows, spacing):
 
     car = ROWS_START + rows * spacing + CAR_PAST_LAST_ROW
     highest = below(0, car - CAR_NEAR_END) + WORD_CLEARANCE
-    if row < rows - 1:
-        lowest = below(FIGURE_TOP, z + spacing - WALL_DEPTH / 2) - WORD_CLEARANCE
-    else:
-        lowest = below(WALL_TOP, z - WALL_DEPTH / 2) - WORD_CLEARANCE
+    figures = z + spacing if row < rows - 1 else z
+    lowest = below(FIGURE_TOP, figures - FIGURE_TOP_FRONT) - WORD_CLEARANCE
     at = z - 0.5
     while True:
         distance = at - camera_z
@@ -272,8 +275,7 @@ def stops_piece(rows, spacing):
         for lane, (x, (low, high)) in enumerate(zip(LANES, LANE_SPANS)):
             name = f"{row}_{lane}"
             left, right = low + BODY_RADIUS, high - BODY_RADIUS
-            camera_x = (low + high) / 2 * CAMERA_SIDE_SHARE
-            camera = (camera_x, WALLS_CAMERA[1] - KICK_DOWN, stand + WALLS_CAMERA[2] + KICK_FORWARD)
+            camera = (KICK_SIDE, WALLS_CAMERA[1] - KICK_DOWN, stand + WALLS_CAMERA[2] + KICK_FORWARD)
             leaving = f'"1 -> kick{name}.2", "1 -> word{row}.3"'
             stopped = f'"0 -> bump{name}", "0 -> word{row}.2", "0 -> kick{name}.1", "1 -> kick{name}.2"'
             timers = [f"wait{name}"] + [f"hold{name}{part}" for part in DEEP_PARTS]
