@@ -76,13 +76,30 @@ TEST_F(WorldsSampleTest, TheSampleWorldPlaysItsRopeStructureMoversAndBand) {
     EXPECT_TRUE(RunUntil([&] { return !hinge->Joint()->Enabled(); }, 3))
         << "The weight that a tap let fall didn't break the hinge.";
     EXPECT_FALSE(weight->hint->GetSceneObject().IsActiveInHierarchy()) << "The hint asks for a tap already made.";
+}
 
-    // The beam and the weight come to rest in the tray under the hinge, clear of what stands on the ground.
-    RunFor(4);
-    const Ref<RigidBody2D> beam = hinge->Joint()->GetComponent<RigidBody2D>();
-    for (const Vector2 at : {beam->Position(), weight->GetComponent<RigidBody2D>()->Position()}) {
-        EXPECT_NEAR(at.x, -4.5f, 2.1f);
-        EXPECT_GT(at.y, 7.5f);
+// Wherever the beam is in its swing when the weight is tapped, the broken beam comes to rest in the tray under the
+// hinge, clear of what stands on the ground, lying down or propped on the weight or a wall; never standing on its end.
+TEST_F(WorldsSampleTest, TheBrokenBeamComesToRestLyingInTheTrayWheneverTheWeightIsTapped) {
+    for (float wait = 0; wait < 30; wait += 1.25f) {
+        LoadScene("samples/worlds");
+        const Ref<LevelPlayer> player = Scene::FindComponent<LevelPlayer>();
+        ASSERT_TRUE(RunUntil([&] { return player->IsLevelStarted(); }, 5));
+        RunFor(wait);
+        const Ref<Samples::TapToDrop> weight = Scene::FindComponent<Samples::TapToDrop>();
+        Testing::Tap(Camera::Main()->WorldToScreenPoint(weight->GetTransform().Position()).XY());
+        RunFor(8);
+
+        const auto hinge = player->AllComponentsOfType<HingeJointData>().at(0);
+        ASSERT_FALSE(hinge->Joint()->Enabled()) << "tapped after " << wait << " s";
+        const Ref<RigidBody2D> beam = hinge->Joint()->GetComponent<RigidBody2D>();
+        const float slope = std::abs(std::sin(beam->Rotation() * std::numbers::pi_v<float> / 180));
+        EXPECT_LT(slope, 0.6f) << "The beam tapped after " << wait << " s stands at " << beam->Rotation()
+                               << " degrees.";
+        for (const Vector2 at : {beam->Position(), weight->GetComponent<RigidBody2D>()->Position()}) {
+            EXPECT_NEAR(at.x, -4.2f, 2.3f) << "tapped after " << wait << " s";
+            EXPECT_GT(at.y, 7.5f) << "tapped after " << wait << " s";
+        }
     }
 }
 
