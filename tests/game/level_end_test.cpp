@@ -133,21 +133,26 @@ TEST_F(LevelEndTest, ACountdownThatRunsOutSaysSoAndHowFarTheChestStillWas) {
     // The chest waits 25 past the end line and would open 4 in front of it.
     const std::string treasure =
         R"(, "treasure": {"type": "MoneyComponent", "res": "end/treasure", "isLevelEnd": true, "position": [0, 0, 40]})";
+    // The countdown runs 3 s; a chest reached at 2.8 s is still opening when it runs out.
     struct Case {
         bool withChest;
-        bool reachesChest;
+        std::optional<float> chestReachedAt;
     };
-    for (const Case run : {Case{true, false}, Case{true, true}, Case{false, false}}) {
-        SCOPED_TRACE(fmt::format("chest {}, reached {}", run.withChest, run.reachesChest));
+    for (const Case run : {Case{true, {}}, Case{true, 0.0f}, Case{true, 2.8f}, Case{false, {}}}) {
+        SCOPED_TRACE(fmt::format("chest {}, reached at {}", run.withChest, run.chestReachedAt.value_or(-1)));
         PlayShooter(std::string(EndComponents) + (run.withChest ? treasure : ""));
         ASSERT_TRUE(RunUntil([&] { return End().HasReachedEndLine(); }, 5));
         const LevelEndMenu& countdown = *End().GetLevelEnd()->LevelEndMenu;
-        if (run.reachesChest) Placed<Farlisk::MoneyComponentData>(1).Money()->PlayTreasure();
-        RunFor(2.9f);
+        if (run.chestReachedAt) {
+            RunFor(*run.chestReachedAt);
+            Placed<Farlisk::MoneyComponentData>(1).Money()->PlayTreasure();
+        }
+        RunFor(2.9f - run.chestReachedAt.value_or(0));
         EXPECT_FALSE(countdown.TimeUp()) << "Not before the time is up.";
         RunFor(0.2f);
         EXPECT_TRUE(Level().IsFinished());
-        ASSERT_EQ(static_cast<bool>(countdown.TimeUp()), !run.reachesChest) << "Only a countdown that ran out says so.";
+        ASSERT_EQ(static_cast<bool>(countdown.TimeUp()), !run.chestReachedAt)
+            << "Only a countdown that ran out before the chest came in says so.";
         if (countdown.TimeUp()) {
             const auto far = countdown.TimeUp()->GetTransform().Find("Far");
             EXPECT_EQ(far->GetSceneObject().IsActiveSelf(), run.withChest);

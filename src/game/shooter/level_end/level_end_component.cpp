@@ -1,5 +1,7 @@
 #include "game/shooter/level_end/level_end_component.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/rendering.h"
@@ -69,6 +71,12 @@ std::optional<float> LevelEndComponentData::ChestDistance() const {
         }
     }
     return std::nullopt;
+}
+
+bool LevelEndComponentData::ChestReached() const {
+    if (!LevelEnd) return false;
+    return std::ranges::any_of(
+        Moneys(), [](const Ref<Farlisk::Money>& money) { return money && money->isTreasure && money->IsStopped(); });
 }
 
 void LevelEndComponentData::LateStart(bool completed) {

@@ -41,6 +41,8 @@ public:
     bool HasReachedEndLine() const { return _endLineReached; }
     /// From the end line ahead to the chest not yet collected, in world units; absent without one.
     std::optional<float> ChestDistance() const;
+    /// Whether the chest has come to its zone: it is opening, or open.
+    bool ChestReached() const;
 
     bool IsLevelEditorClose = false;
     /// Raised when the runner reaches the end line.

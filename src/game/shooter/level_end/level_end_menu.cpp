@@ -72,7 +72,9 @@ void LevelEndMenu::OnFrame() {
 void LevelEndMenu::RunOut() {
     if (!_player) return;
     const Ref<LevelEndComponentData> levelEnd = LevelEndComponent::GetForPlayer(*_player);
-    if (_timeUpRef) {
+    // A chest that came in during the last moments is still opening as the time runs out: the run reached it.
+    const bool chestReached = levelEnd && levelEnd->ChestReached();
+    if (_timeUpRef && !chestReached) {
         _timeUp = Instantiate(_timeUpRef, {.parent = _player->GetTransform()});
         _timeUp->Show(levelEnd ? levelEnd->ChestDistance() : std::nullopt);
     }
