@@ -186,9 +186,12 @@ STOP_DEPTH, STOP_SECONDS, KICK_SECONDS = 0.5, 0.2, 0.32
 # A runner who steers into a wall's lane from beside it, past where a runner coming at it head-on halts, stops
 # wherever its touch first meets him, down to the back of the wall. Deep zones behind the thin one catch him there:
 # two of them, each of which he would cross, running on past a fallen wall, in about a quarter of a second, so that
-# its timer, waiting longer, still shows the row well before the first level's result comes over the run.
+# its timer, waiting longer, still shows the row well before the first level's result comes over the run. The second,
+# beside the block, is split at the wall's middle, so that its knock stands on the side of the block he meets.
 # Whichever timer goes off first stops the others, so that a stop knocks the wall once.
 WALL_DEPTH, DEEP_START, DEEP_PARTS, DEEP_SECONDS = 1.8, 0.45, "ab", 0.38
+# The block's width, whose sides a runner who steers in from beside it meets.
+BLOCK_WIDTH = 2.1
 # The walls' camera, as the levels place it.
 WALLS_CAMERA, WALLS_CAMERA_ANGLE = (0, 10, -11), 27
 # The kick holds the camera over the road's middle, whichever lane stopped him, rather than a share of his side offset
@@ -250,6 +253,26 @@ def stop_word(row, rows):
     return f"ROW {row + 1}", "", f"OF {rows}"
 
 
+@dataclass(frozen=True)
+class DeepPart:
+    name: str
+    left: float  # where the zone stands across the road
+    right: float
+    knock: float | None  # where across the road its stop knocks the wall, when not on the wall's face
+
+
+def deep_parts(x, left, right):
+    """The deep zones of the lane whose wall stands at `x`, with its stop zone from `left` to `right`, each part of
+    the wall's depth after the first split in two at the wall's middle: only one who steered in from beside the wall
+    stands that far in, and on that side of it, so that his knock stands on the side of the block he meets rather than
+    on the face behind him."""
+    parts = [DeepPart(part, left, right, None) for part in DEEP_PARTS[:1]]
+    for part in DEEP_PARTS[1:]:
+        parts += [DeepPart(part + "l", left, x - BODY_RADIUS, x - BLOCK_WIDTH / 2),
+                  DeepPart(part + "r", x + BODY_RADIUS, right, x + BLOCK_WIDTH / 2)]
+    return parts
+
+
 def stops_piece(rows, spacing):
     """The stop of a run at each row of walls: which row, and in which lane, from where the runner stands still.
 
@@ -278,7 +301,7 @@ def stops_piece(rows, spacing):
             camera = (KICK_SIDE, WALLS_CAMERA[1] - KICK_DOWN, stand + WALLS_CAMERA[2] + KICK_FORWARD)
             leaving = f'"1 -> kick{name}.2", "1 -> word{row}.3"'
             stopped = f'"0 -> bump{name}", "0 -> word{row}.2", "0 -> kick{name}.1", "1 -> kick{name}.2"'
-            timers = [f"wait{name}"] + [f"hold{name}{part}" for part in DEEP_PARTS]
+            timers = [f"wait{name}"] + [f"hold{name}{part.name}" for part in deep_parts(x, left, right)]
             stops_others = {timer: ", ".join(f'"0 -> {other}.1"' for other in timers if other != timer)
                             for timer in timers}
             entries += [
@@ -289,17 +312,24 @@ def stops_piece(rows, spacing):
                 f'"connections": [{stopped}, {stops_others[f"wait{name}"]}]}}',
             ]
             depth = (deep_back - deep_front) / len(DEEP_PARTS)
-            for index, part in enumerate(DEEP_PARTS):
-                hold = f"hold{name}{part}"
+            for index, part in enumerate(deep_parts(x, left, right)):
+                hold = f"hold{name}{part.name}"
+                knock = stopped
+                if part.knock is not None:
+                    knock = stopped.replace(f'"0 -> bump{name}"', f'"0 -> bump{name}{part.name}"')
+                middle = deep_front + (DEEP_PARTS.index(part.name[0]) + 0.5) * depth
                 entries += [
-                    f'    "in{name}{part}": {{"type": "Collider3D", "position": [{(left + right) / 2:g}, 0, '
-                    f'{deep_front + (index + 0.5) * depth:g}], "shape": {{"shape": "Box", "points": [[0, 1, 0], '
-                    f'[{right - left:g}, 2, {depth:g}]]}}, "layerMask": 256, '
+                    f'    "in{name}{part.name}": {{"type": "Collider3D", '
+                    f'"position": [{(part.left + part.right) / 2:g}, 0, {middle:g}], "shape": {{"shape": "Box", "points": [[0, 1, 0], '
+                    f'[{part.right - part.left:g}, 2, {depth:g}]]}}, "layerMask": 256, '
                     f'"connections": ["0 -> {hold}.0", "1 -> {hold}.1", {leaving}]}}',
                     f'    "{hold}": {{"type": "Timer", "times": [{DEEP_SECONDS}, '
                     f'{DEEP_SECONDS + KICK_SECONDS - STOP_SECONDS:g}], '
-                    f'"connections": [{stopped}, {stops_others[hold]}]}}',
+                    f'"connections": [{knock}, {stops_others[hold]}]}}',
                 ]
+                if part.knock is not None:
+                    entries.append(f'    "bump{name}{part.name}": {{"type": "Effect", "effect": "effects/wall_bump", '
+                                   f'"position": [{part.knock:g}, {BUMP_HEIGHT}, {middle:g}]}}')
             entries += [
                 f'    "bump{name}": {{"type": "Effect", "effect": "effects/wall_bump", '
                 f'"position": [{x:g}, {BUMP_HEIGHT}, {z - 1:g}]}}',
