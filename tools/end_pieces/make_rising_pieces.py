@@ -312,7 +312,7 @@ def stops_piece(rows, spacing):
                 f'"connections": [{stopped}, {stops_others[f"wait{name}"]}]}}',
             ]
             depth = (deep_back - deep_front) / len(DEEP_PARTS)
-            for index, part in enumerate(deep_parts(x, left, right)):
+            for part in deep_parts(x, left, right):
                 hold = f"hold{name}{part.name}"
                 knock = stopped
                 if part.knock is not None:
