@@ -320,7 +320,8 @@ def stops_piece(rows, spacing):
                 middle = deep_front + (DEEP_PARTS.index(part.name[0]) + 0.5) * depth
                 entries += [
                     f'    "in{name}{part.name}": {{"type": "Collider3D", '
-                    f'"position": [{(part.left + part.right) / 2:g}, 0, {middle:g}], "shape": {{"shape": "Box", "points": [[0, 1, 0], '
+                    f'"position": [{(part.left + part.right) / 2:g}, 0, {middle:g}], '
+                    f'"shape": {{"shape": "Box", "points": [[0, 1, 0], '
                     f'[{part.right - part.left:g}, 2, {depth:g}]]}}, "layerMask": 256, '
                     f'"connections": ["0 -> {hold}.0", "1 -> {hold}.1", {leaving}]}}',
                     f'    "{hold}": {{"type": "Timer", "times": [{DEEP_SECONDS}, '
