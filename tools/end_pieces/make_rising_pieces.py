@@ -256,6 +256,7 @@ def stop_word(row, rows):
 @dataclass(frozen=True)
 class DeepPart:
     name: str
+    slice: int  # which of the deep zones' slices of the wall's depth it fills, from the front
     left: float  # where the zone stands across the road
     right: float
     knock: float | None  # where across the road its stop knocks the wall, when not on the wall's face
@@ -266,11 +267,17 @@ def deep_parts(x, left, right):
     the wall's depth after the first split in two at the wall's middle: only one who steered in from beside the wall
     stands that far in, and on that side of it, so that his knock stands on the side of the block he meets rather than
     on the face behind him."""
-    parts = [DeepPart(part, left, right, None) for part in DEEP_PARTS[:1]]
-    for part in DEEP_PARTS[1:]:
-        parts += [DeepPart(part + "l", left, x - BODY_RADIUS, x - BLOCK_WIDTH / 2),
-                  DeepPart(part + "r", x + BODY_RADIUS, right, x + BLOCK_WIDTH / 2)]
+    parts = [DeepPart(DEEP_PARTS[0], 0, left, right, None)]
+    for index, part in enumerate(DEEP_PARTS[1:], start=1):
+        parts += [DeepPart(part + "l", index, left, x - BODY_RADIUS, x - BLOCK_WIDTH / 2),
+                  DeepPart(part + "r", index, x + BODY_RADIUS, right, x + BLOCK_WIDTH / 2)]
     return parts
+
+
+def stopped(bump, name, row):
+    """What a timer that goes off for a runner stopped at lane `name` of row `row` sets going: the knock `bump`, the
+    row's word and the camera's kick, which its second time lets go of."""
+    return f'"0 -> {bump}", "0 -> word{row}.2", "0 -> kick{name}.1", "1 -> kick{name}.2"'
 
 
 def stops_piece(rows, spacing):
@@ -300,8 +307,8 @@ def stops_piece(rows, spacing):
             left, right = low + BODY_RADIUS, high - BODY_RADIUS
             camera = (KICK_SIDE, WALLS_CAMERA[1] - KICK_DOWN, stand + WALLS_CAMERA[2] + KICK_FORWARD)
             leaving = f'"1 -> kick{name}.2", "1 -> word{row}.3"'
-            stopped = f'"0 -> bump{name}", "0 -> word{row}.2", "0 -> kick{name}.1", "1 -> kick{name}.2"'
-            timers = [f"wait{name}"] + [f"hold{name}{part.name}" for part in deep_parts(x, left, right)]
+            parts = deep_parts(x, left, right)
+            timers = [f"wait{name}"] + [f"hold{name}{part.name}" for part in parts]
             stops_others = {timer: ", ".join(f'"0 -> {other}.1"' for other in timers if other != timer)
                             for timer in timers}
             entries += [
@@ -309,15 +316,14 @@ def stops_piece(rows, spacing):
                 f'"shape": {{"shape": "Box", "points": [[0, 1, 0], [{right - left:g}, 2, {STOP_DEPTH}]]}}, "layerMask": 256, '
                 f'"connections": ["0 -> wait{name}.0", "1 -> wait{name}.1", {leaving}]}}',
                 f'    "wait{name}": {{"type": "Timer", "times": [{STOP_SECONDS}, {KICK_SECONDS}], '
-                f'"connections": [{stopped}, {stops_others[f"wait{name}"]}]}}',
+                f'"connections": [{stopped(f"bump{name}", name, row)}, {stops_others[f"wait{name}"]}]}}',
             ]
             depth = (deep_back - deep_front) / len(DEEP_PARTS)
-            for part in deep_parts(x, left, right):
+            for part in parts:
                 hold = f"hold{name}{part.name}"
-                knock = stopped
-                if part.knock is not None:
-                    knock = stopped.replace(f'"0 -> bump{name}"', f'"0 -> bump{name}{part.name}"')
-                middle = deep_front + (DEEP_PARTS.index(part.name[0]) + 0.5) * depth
+                # A zone beside the block knocks its own side; the others knock the wall's face.
+                bump = f"bump{name}" if part.knock is None else f"bump{name}{part.name}"
+                middle = deep_front + (part.slice + 0.5) * depth
                 entries += [
                     f'    "in{name}{part.name}": {{"type": "Collider3D", '
                     f'"position": [{(part.left + part.right) / 2:g}, 0, {middle:g}], '
@@ -326,10 +332,10 @@ def stops_piece(rows, spacing):
                     f'"connections": ["0 -> {hold}.0", "1 -> {hold}.1", {leaving}]}}',
                     f'    "{hold}": {{"type": "Timer", "times": [{DEEP_SECONDS}, '
                     f'{DEEP_SECONDS + KICK_SECONDS - STOP_SECONDS:g}], '
-                    f'"connections": [{knock}, {stops_others[hold]}]}}',
+                    f'"connections": [{stopped(bump, name, row)}, {stops_others[hold]}]}}',
                 ]
                 if part.knock is not None:
-                    entries.append(f'    "bump{name}{part.name}": {{"type": "Effect", "effect": "effects/wall_bump", '
+                    entries.append(f'    "{bump}": {{"type": "Effect", "effect": "effects/wall_bump", '
                                    f'"position": [{part.knock:g}, {BUMP_HEIGHT}, {middle:g}]}}')
             entries += [
                 f'    "bump{name}": {{"type": "Effect", "effect": "effects/wall_bump", '
