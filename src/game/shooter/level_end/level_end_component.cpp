@@ -74,7 +74,6 @@ std::optional<float> LevelEndComponentData::ChestDistance() const {
 }
 
 bool LevelEndComponentData::ChestReached() const {
-    if (!LevelEnd) return false;
     return std::ranges::any_of(
         Moneys(), [](const Ref<Farlisk::Money>& money) { return money && money->isTreasure && money->IsStopped(); });
 }
