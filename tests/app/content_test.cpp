@@ -192,38 +192,95 @@ TEST_F(ShippedContent, ABatteryGroupsLevelReadsOnTheFrontOfWhatItShows) {
     Destroy(group);
 }
 
+/// A level's batteries, each with the offset at which it lands once sent and how far along the road it stands.
+struct PlacedBattery {
+    Vector3 landing;
+    float road = 0;
+    int piece = 0;
+    float percentage = 0;
+};
+
+/// Every piece of road the levels lay, straight or bent, is this long.
+constexpr float RoadPieceLength = 20;
+
+std::vector<PlacedBattery> BatteriesOf(const Core::Level& level) {
+    std::vector<PlacedBattery> batteries;
+    for (const Core::LevelComponentData& each : level.Components().Values()) {
+        const std::shared_ptr<Core::BaseComponent> decoded = each.GetObject();
+        const auto battery = Ref<Core::BaseComponent>(decoded).As<Shooter::BatteryComponentData>();
+        if (!battery) continue;
+        const Runner::RoadElementData& place = battery->roadElementData;
+        batteries.push_back({.landing = LandingOffset(*battery->res->GetComponent<Shooter::BatteryController>()),
+                             .road = (static_cast<float>(place.pieceIndex) + place.percentage) * RoadPieceLength,
+                             .piece = place.pieceIndex,
+                             .percentage = place.percentage});
+    }
+    std::ranges::sort(batteries, {}, &PlacedBattery::road);
+    return batteries;
+}
+
+std::vector<std::pair<std::string, std::vector<PlacedBattery>>> BatteriesOfEachLevel() {
+    std::vector<std::pair<std::string, std::vector<PlacedBattery>>> levels;
+    for (const std::string& path : AssetStore::Current().AllPaths()) {
+        if (path.starts_with("levels/level_"))
+            levels.emplace_back(path, BatteriesOf(*AssetStore::Current().Load<Core::Level>(path)));
+    }
+    return levels;
+}
+
+float CartWidth() {
+    const Ref<SceneObject> group = AssetStore::Current().Load<SceneObject>("batteries/group");
+    return group->GetTransform().Find("Sent0")->GetComponent<Renderer>()->WorldBounds().Size().x;
+}
+
 // Batteries that stand side by side are taken together and land ahead of the runner at once, so each lands in a lane
 // of its own: landing on one spot, they would drive to the factory one inside the other, their levels run together.
 TEST_F(ShippedContent, BatteriesStandingSideBySideLandInLanesOfTheirOwn) {
-    const Ref<SceneObject> group = AssetStore::Current().Load<SceneObject>("batteries/group");
-    const float cartWidth = group->GetTransform().Find("Sent0")->GetComponent<Renderer>()->WorldBounds().Size().x;
+    const float cartWidth = CartWidth();
     int pairs = 0;
-    for (const std::string& path : AssetStore::Current().AllPaths()) {
-        if (!path.starts_with("levels/level_")) continue;
-        const Ref<Core::Level> level = AssetStore::Current().Load<Core::Level>(path);
-        // Each decoding is a new object, which these keep.
-        std::vector<std::shared_ptr<Core::BaseComponent>> decoded;
-        std::vector<Ref<Shooter::BatteryComponentData>> batteries;
-        for (const Core::LevelComponentData& each : level->Components().Values()) {
-            decoded.push_back(each.GetObject());
-            if (const auto battery = Ref<Core::BaseComponent>(decoded.back()).As<Shooter::BatteryComponentData>())
-                batteries.push_back(battery);
-        }
+    for (const auto& [path, batteries] : BatteriesOfEachLevel()) {
         for (std::size_t first = 0; first < batteries.size(); ++first) {
             for (std::size_t second = first + 1; second < batteries.size(); ++second) {
-                const Runner::RoadElementData& one = batteries[first]->roadElementData;
-                const Runner::RoadElementData& other = batteries[second]->roadElementData;
-                if (one.pieceIndex != other.pieceIndex || one.percentage != other.percentage) continue;
+                const PlacedBattery& one = batteries[first];
+                const PlacedBattery& other = batteries[second];
+                if (one.piece != other.piece || one.percentage != other.percentage) continue;
                 ++pairs;
-                const auto landing = [](const Shooter::BatteryComponentData& battery) {
-                    return LandingOffset(*battery.res->GetComponent<Shooter::BatteryController>());
-                };
-                EXPECT_GE(std::abs(landing(*batteries[first]).x - landing(*batteries[second]).x), cartWidth)
-                    << path << ": piece " << one.pieceIndex << " at " << one.percentage;
+                EXPECT_GE(std::abs(one.landing.x - other.landing.x), cartWidth)
+                    << path << ": piece " << one.piece << " at " << one.percentage;
             }
         }
     }
     EXPECT_GT(pairs, 5);
+}
+
+// A sent battery lands a fixed way ahead of the runner and drives on only a little faster than he runs, so of two
+// sent into one lane the first rides ahead of the second by no more than that difference in speed over the time
+// between them. Closer than a few metres, seen from the runner's camera far down the road, the nearer cart's figure
+// cuts into the farther's.
+TEST_F(ShippedContent, CartsInOneLaneRideFarEnoughApartThatTheirFiguresReadWhole) {
+    constexpr float closestCarts = 6;
+    const float cartWidth = CartWidth();
+    const float runnerSpeed = AssetStore::Current()
+                                  .Load<SceneObject>("runner/runner")
+                                  ->GetComponent<Runner::RunnerController>()
+                                  ->moveData.speed;
+    const float drawAway = Shooter::BatteryController::DriveSpeed - runnerSpeed;
+    int lanesShared = 0;
+    for (const auto& [path, batteries] : BatteriesOfEachLevel()) {
+        for (std::size_t first = 0; first < batteries.size(); ++first) {
+            for (std::size_t second = first + 1; second < batteries.size(); ++second) {
+                const PlacedBattery& one = batteries[first];
+                const PlacedBattery& other = batteries[second];
+                if (std::abs(one.landing.x - other.landing.x) >= cartWidth) continue;
+                ++lanesShared;
+                const float apart =
+                    (other.road - one.road) / runnerSpeed * drawAway + (one.landing.z - other.landing.z);
+                EXPECT_GE(apart, closestCarts) << path << ": the carts of the batteries at " << one.road << " and "
+                                               << other.road << " m ride " << apart << " m apart";
+            }
+        }
+    }
+    EXPECT_GT(lanesShared, 10);
 }
 
 TEST_F(ShippedContent, ARunnerAnywhereAcrossAPairOfGatesTakesOneOfThem) {
