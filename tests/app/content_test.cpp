@@ -192,12 +192,16 @@ TEST_F(ShippedContent, ABatteryGroupsLevelReadsOnTheFrontOfWhatItShows) {
     Destroy(group);
 }
 
-/// A level's batteries, each with the offset at which it lands once sent and how far along the road it stands.
+/// A level's battery: the offset at which it lands once sent, and how far along the road it stands.
 struct PlacedBattery {
     Vector3 landing;
     float road = 0;
-    int piece = 0;
-    float percentage = 0;
+};
+
+/// Two batteries of one level, the one that stands nearer the level's start first.
+struct BatteryPair {
+    std::string level;
+    PlacedBattery nearer, farther;
 };
 
 /// Every piece of road the levels lay, straight or bent, is this long.
@@ -211,21 +215,23 @@ std::vector<PlacedBattery> BatteriesOf(const Core::Level& level) {
         if (!battery) continue;
         const Runner::RoadElementData& place = battery->roadElementData;
         batteries.push_back({.landing = LandingOffset(*battery->res->GetComponent<Shooter::BatteryController>()),
-                             .road = (static_cast<float>(place.pieceIndex) + place.percentage) * RoadPieceLength,
-                             .piece = place.pieceIndex,
-                             .percentage = place.percentage});
+                             .road = (static_cast<float>(place.pieceIndex) + place.percentage) * RoadPieceLength});
     }
     std::ranges::sort(batteries, {}, &PlacedBattery::road);
     return batteries;
 }
 
-std::vector<std::pair<std::string, std::vector<PlacedBattery>>> BatteriesOfEachLevel() {
-    std::vector<std::pair<std::string, std::vector<PlacedBattery>>> levels;
+std::vector<BatteryPair> PairsOfBatteries() {
+    std::vector<BatteryPair> pairs;
     for (const std::string& path : AssetStore::Current().AllPaths()) {
-        if (path.starts_with("levels/level_"))
-            levels.emplace_back(path, BatteriesOf(*AssetStore::Current().Load<Core::Level>(path)));
+        if (!path.starts_with("levels/level_")) continue;
+        const std::vector<PlacedBattery> batteries = BatteriesOf(*AssetStore::Current().Load<Core::Level>(path));
+        for (std::size_t first = 0; first < batteries.size(); ++first) {
+            for (std::size_t second = first + 1; second < batteries.size(); ++second)
+                pairs.push_back({path, batteries[first], batteries[second]});
+        }
     }
-    return levels;
+    return pairs;
 }
 
 float CartWidth() {
@@ -237,20 +243,13 @@ float CartWidth() {
 // of its own: landing on one spot, they would drive to the factory one inside the other, their levels run together.
 TEST_F(ShippedContent, BatteriesStandingSideBySideLandInLanesOfTheirOwn) {
     const float cartWidth = CartWidth();
-    int pairs = 0;
-    for (const auto& [path, batteries] : BatteriesOfEachLevel()) {
-        for (std::size_t first = 0; first < batteries.size(); ++first) {
-            for (std::size_t second = first + 1; second < batteries.size(); ++second) {
-                const PlacedBattery& one = batteries[first];
-                const PlacedBattery& other = batteries[second];
-                if (one.piece != other.piece || one.percentage != other.percentage) continue;
-                ++pairs;
-                EXPECT_GE(std::abs(one.landing.x - other.landing.x), cartWidth)
-                    << path << ": piece " << one.piece << " at " << one.percentage;
-            }
-        }
+    int sideBySide = 0;
+    for (const auto& [level, nearer, farther] : PairsOfBatteries()) {
+        if (nearer.road != farther.road) continue;
+        ++sideBySide;
+        EXPECT_GE(std::abs(nearer.landing.x - farther.landing.x), cartWidth) << level << ": at " << nearer.road << " m";
     }
-    EXPECT_GT(pairs, 5);
+    EXPECT_GT(sideBySide, 5);
 }
 
 // A sent battery lands a fixed way ahead of the runner and drives on only a little faster than he runs, so of two
@@ -265,22 +264,16 @@ TEST_F(ShippedContent, CartsInOneLaneRideFarEnoughApartThatTheirFiguresReadWhole
                                   ->GetComponent<Runner::RunnerController>()
                                   ->moveData.speed;
     const float drawAway = Shooter::BatteryController::DriveSpeed - runnerSpeed;
-    int lanesShared = 0;
-    for (const auto& [path, batteries] : BatteriesOfEachLevel()) {
-        for (std::size_t first = 0; first < batteries.size(); ++first) {
-            for (std::size_t second = first + 1; second < batteries.size(); ++second) {
-                const PlacedBattery& one = batteries[first];
-                const PlacedBattery& other = batteries[second];
-                if (std::abs(one.landing.x - other.landing.x) >= cartWidth) continue;
-                ++lanesShared;
-                const float apart =
-                    (other.road - one.road) / runnerSpeed * drawAway + (one.landing.z - other.landing.z);
-                EXPECT_GE(apart, closestCarts) << path << ": the carts of the batteries at " << one.road << " and "
-                                               << other.road << " m ride " << apart << " m apart";
-            }
-        }
+    int inOneLane = 0;
+    for (const auto& [level, nearer, farther] : PairsOfBatteries()) {
+        if (std::abs(nearer.landing.x - farther.landing.x) >= cartWidth) continue;
+        ++inOneLane;
+        const float apart =
+            (farther.road - nearer.road) / runnerSpeed * drawAway + (nearer.landing.z - farther.landing.z);
+        EXPECT_GE(apart, closestCarts) << level << ": the carts of the batteries at " << nearer.road << " and "
+                                       << farther.road << " m ride " << apart << " m apart";
     }
-    EXPECT_GT(lanesShared, 10);
+    EXPECT_GT(inOneLane, 10);
 }
 
 TEST_F(ShippedContent, ARunnerAnywhereAcrossAPairOfGatesTakesOneOfThem) {
