@@ -500,23 +500,24 @@ TEST_F(ShippedContent, TheRunnerMeetsAWallOnlyByItsTouchAndShotsOnlyByItsBlock) 
     EXPECT_FALSE(PhysicsLayers::Meet(shot, touch));
 }
 
-// Across the whole road, with blocks or with batteries, the runner meets the touch of exactly one wall of a row, the
-// one his body is most in front of and runs into by a quarter of his breadth at least, and a wall that doesn't stop him
-// he grazes by no more than a third of it: else he passes between two, stands stopped by two, by a wall he barely
-// touches, or by a neighbour of the one he runs into, or he passes, or steers, well into a wall before it stops him.
+// Across the whole road, with blocks or with batteries, the touch of a wall meets the runner only where his body
+// overlaps its block, past the rounded edge of its side, and wherever his body does, that touch meets him: else he
+// stops beside a wall he doesn't touch, or steers into one from its side well past its edge before it stops him. So
+// between two standing blocks, where his body overlaps both, both touches meet him.
 TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOneHeRunsInto) {
     const Ref<SceneObject> runner = AssetStore::Current().Load<SceneObject>("runner/runner");
     const float body = runner->GetTransform().Find("Body")->GetComponent<CapsuleCollider>()->Radius();
     const float sideLimit = runner->GetComponent<Runner::RunnerController>()->moveData.maxSideLimit;
-    const float graze = 2 * body / 3, runsInto = body / 2;
 
     const auto data = AssetStore::Current().Load<Shooter::EndPieceSpawnerData>("level_end/pieces");
+    int pieces = 0;
     for (const auto* family : {&data->classicPieces, &data->longClassicPieces}) {
         for (const Ref<Core::Piece>& piece : *family) {
             for (const Core::LevelComponentData& each : piece->Components().Values()) {
                 const std::shared_ptr<Core::BaseComponent> decoded = each.GetObject();
                 const auto walls = Ref<Core::BaseComponent>(decoded).As<Runner::RunnerEndSequenceComponentData>();
                 if (!walls) continue;
+                ++pieces;
                 const Runner::EndSequenceData& sequence = *walls->SequenceData();
                 const auto& line = sequence.lines.front();
                 std::vector<float> lanes;
@@ -531,39 +532,24 @@ TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOneHeRunsInto) {
                     // Walls stand turned round to face the runner, so what lies to a wall's right lies to his left.
                     const float touchSide = -(touchObject.Position().x + touch->Center().x);
                     const float lookSide = -look.center.x;
-                    const float half = look.extents.x;
-                    // Centimetre steps, each half-way, so that no runner stands exactly where two reaches meet.
-                    std::optional<float> wrong;
+                    // Centimetre steps, each half-way, so that no runner stands exactly on an edge.
+                    std::optional<std::pair<float, float>> wrong;
                     for (int step = 0; !wrong && step < static_cast<int>(sideLimit * 200); ++step) {
                         const float side = -sideLimit + (static_cast<float>(step) + 0.5f) * 0.01f;
-                        const auto meets = [&](float x) {
-                            return std::abs(side - (x + touchSide)) < touch->Size().x / 2 + body;
-                        };
-                        const auto overlap = [&](float x) {
-                            const float centre = x + lookSide;
-                            return std::max(
-                                0.0f, std::min(side + body, centre + half) - std::max(side - body, centre - half));
-                        };
-                        if (std::ranges::count_if(lanes, meets) != 1) {
-                            wrong = side;
-                            continue;
+                        for (const float x : lanes) {
+                            const bool meets = std::abs(side - (x + touchSide)) < touch->Size().x / 2 + body;
+                            const bool overlaps = std::abs(side - (x + lookSide)) < look.extents.x + body;
+                            if (meets != overlaps) wrong = {side, x};
                         }
-                        const float stopper = *std::ranges::find_if(lanes, meets);
-                        const bool inFront = overlap(stopper) >= runsInto && std::ranges::all_of(lanes, [&](float x) {
-                                                 return overlap(x) <= overlap(stopper);
-                                             });
-                        const bool clear =
-                            std::ranges::all_of(lanes, [&](float x) { return x == stopper || overlap(x) <= graze; });
-                        if (!inFront || !clear) wrong = side;
                     }
-                    EXPECT_FALSE(wrong)
-                        << piece->Path() << ", " << model << ": a runner at " << wrong.value_or(0)
-                        << " meets no wall or two, or one he barely touches or isn't most in front of, or "
-                           "passes well into one";
+                    ASSERT_FALSE(wrong) << piece->Path() << ", " << model << ": a runner at " << wrong->first
+                                        << " and the wall at " << wrong->second
+                                        << ": its touch meets him clear of its block, or his body overlaps it unmet";
                 }
             }
         }
     }
+    EXPECT_GT(pieces, 10);
 }
 
 // Particles draw with the world, so under a screen canvas they never show: what bursts over a menu is built of images.

@@ -171,14 +171,22 @@ STOP_LAYOUTS = [(6, 6), (5, 6), (12, 6), (10, 6), (CLASSIC.rows, CLASSIC.spacing
 # figures it doesn't cover: see `word_place`.
 ROWS_START, TOUCH_REACH, CAR_PAST_LAST_ROW = 2, 1.9, 20
 LANES = [-2.4, 0, 2.4]
-# Where the runner's middle may be for the wall of each lane to be the one he runs into, within the road's limits:
-# the wall nearest his middle, whichever side he holds his gun. Each stop zone is that span narrowed by the radius of
-# his solid body, so that he stands in one zone at a time. A wall's touch is as wide as the middle lane's zone and
-# stands on its wall's middle, so that it stops only a runner standing in its own zone: one who passes beside a wall,
-# with his lane's wall fallen, clears it but for his shoulder's graze of its rounded edge, and one who steers into it
-# from beside it stops with no more than that graze inside it.
-LANE_SPANS = [(-3.5, -1.2), (-1.2, 1.2), (1.2, 3.5)]
-BODY_RADIUS = 0.42
+# A wall's touch is as wide as its block and stands on its middle, so that the runner's solid body meets it at the
+# block's face or side edge, whichever way he comes at it: one who steers into it from beside it stops at its side,
+# where a step of his steering at full speed, a fifth of a metre, carries him no further than its rounded edge. One
+# who passes beside it with his body clear of it, his own lane's wall fallen, never meets it.
+BLOCK_WIDTH, BODY_RADIUS = 2.1, 0.42
+# The spans of his middle across the road, one stop zone for each, narrowed by the radius of his body so that he
+# stands in one zone at a time: in front of each lane's wall the span where only that wall can meet him, and over each
+# gap between two walls a span, as narrow as his body lets a zone be, where he meets the block beside the gap on one
+# side or the other, or both. A runner who steers into a wall from beside it always stops in a gap's span, a little
+# short of the gap's middle on the side he came from. (low, high, where across the road its gap stands, if it has one)
+GAP_HALF = BODY_RADIUS + 0.01
+GAPS = [(LANES[i] + LANES[i + 1]) / 2 for i in range(len(LANES) - 1)]
+STOP_SPANS = ([(-3.5, GAPS[0] - GAP_HALF, None)]
+              + [span for i, gap in enumerate(GAPS) for span in (
+                  (gap - GAP_HALF, gap + GAP_HALF, gap),
+                  (gap + GAP_HALF, GAPS[i + 1] - GAP_HALF if i + 1 < len(GAPS) else 3.5, None))])
 WALL = "end_sequence/wall"
 # A runner running on through the zone where a runner coming head-on halts crosses it, with his body, in about 0.14 s;
 # one stopped in it stays. It is deep enough that one whom a slow frame carried on into the touch still stops in it.
@@ -186,12 +194,15 @@ STOP_DEPTH, STOP_SECONDS, KICK_SECONDS = 0.5, 0.2, 0.32
 # A runner who steers into a wall's lane from beside it, past where a runner coming at it head-on halts, stops
 # wherever its touch first meets him, down to the back of the wall. Deep zones behind the thin one catch him there:
 # two of them, each of which he would cross, running on past a fallen wall, in about a quarter of a second, so that
-# its timer, waiting longer, still shows the row well before the first level's result comes over the run. The second,
-# beside the block, is split at the wall's middle, so that its knock stands on the side of the block he meets.
-# Whichever timer goes off first stops the others, so that a stop knocks the wall once.
+# its timer, waiting longer, still shows the row well before the first level's result comes over the run. Over a gap,
+# the second is split in two, one for each side he may have come from (see `deep_parts`), so that its knock stands on
+# the side of the block he meets, across the gap from where he stands. Whichever timer of a row goes off first stops
+# all the others, so that a stop knocks one wall once.
 WALL_DEPTH, DEEP_START, DEEP_PARTS, DEEP_SECONDS = 1.8, 0.45, "ab", 0.38
-# The block's width, whose sides a runner who steers in from beside it meets.
-BLOCK_WIDTH = 2.1
+# How wide each half of a gap's split deep zone is: a step of full steering, a fifth of a metre, leaves one who
+# steers into a block's side with his middle 0.07 to 0.27 short of the gap's middle, and a strip this wide a body's
+# radius from the gap's middle then meets only his body, never that of one stopped from the other side.
+SIDE_STRIP = 0.12
 # The walls' camera, as the levels place it.
 WALLS_CAMERA, WALLS_CAMERA_ANGLE = (0, 10, -11), 27
 # The kick holds the camera over the road's middle, whichever lane stopped him, rather than a share of his side offset
@@ -262,15 +273,23 @@ class DeepPart:
     knock: float | None  # where across the road its stop knocks the wall, when not on the wall's face
 
 
-def deep_parts(x, left, right):
-    """The deep zones of the lane whose wall stands at `x`, with its stop zone from `left` to `right`, each part of
-    the wall's depth after the first split in two at the wall's middle: only one who steered in from beside the wall
-    stands that far in, and on that side of it, so that his knock stands on the side of the block he meets rather than
-    on the face behind him."""
+def deep_parts(gap, left, right):
+    """The deep zones of the stop zone from `left` to `right`, which stands over the gap at `gap` across the road, if
+    any. Over a gap, each part of the wall's depth after the first is split in two: only one who steered into the
+    block across the gap from him stands that far in, so that his knock stands on the side of that block rather than
+    on the face behind him. A zone as narrow as a body could overlap on one side of a gap does not split by where his
+    middle is, so each half is a strip a body's radius from the gap's middle, beyond where the body of one who stopped
+    from the other side reaches, and within where the body of one stopped from its own side always does."""
     parts = [DeepPart(DEEP_PARTS[0], 0, left, right, None)]
     for index, part in enumerate(DEEP_PARTS[1:], start=1):
-        parts += [DeepPart(part + "l", index, left, x - BODY_RADIUS, x - BLOCK_WIDTH / 2),
-                  DeepPart(part + "r", index, x + BODY_RADIUS, right, x + BLOCK_WIDTH / 2)]
+        if gap is None:
+            parts.append(DeepPart(part, index, left, right, None))
+            continue
+        edge = (LANES[1] - LANES[0] - BLOCK_WIDTH) / 2
+        for side, sign in (("l", -1), ("r", 1)):
+            strip = gap + sign * BODY_RADIUS
+            parts.append(DeepPart(part + side, index, strip - SIDE_STRIP / 2, strip + SIDE_STRIP / 2,
+                                  gap - sign * edge))
     return parts
 
 
@@ -281,7 +300,7 @@ def stopped(bump, name, row):
 
 
 def stops_piece(rows, spacing):
-    """The stop of a run at each row of walls: which row, and in which lane, from where the runner stands still.
+    """The stop of a run at each row of walls: which row, and against which block, from where the runner stands still.
 
     The wall that stops him does it from code, which tells nothing else. So a thin zone stands where his body comes
     to rest in front of each wall, and a timer that his entering starts and his leaving stops goes off only for a
@@ -302,15 +321,19 @@ def stops_piece(rows, spacing):
             f'"res": {{"template": "end_sequence/stop_word", "children": {{"Word": {{"Text": {{"text": "{word}"{settings}}}}}, '
             f'"Line": {{"Text": {{"text": "{line}"}}}}}}}}}}')
         deep_front, deep_back = stand + DEEP_START, z + WALL_DEPTH / 2
-        for lane, (x, (low, high)) in enumerate(zip(LANES, LANE_SPANS)):
-            name = f"{row}_{lane}"
+        spans = [(f"{row}_{span}", low, high, gap) for span, (low, high, gap) in enumerate(STOP_SPANS)]
+        parts = {name: deep_parts(gap, low + BODY_RADIUS, high - BODY_RADIUS) for name, low, high, gap in spans}
+        # A runner may stand in the split deep zones of a gap and in the zones of the span beside it at once, so every
+        # timer of a row stops all the others.
+        timers = [timer for name, _, _, _ in spans
+                  for timer in [f"wait{name}"] + [f"hold{name}{part.name}" for part in parts[name]]]
+        stops_others = {timer: ", ".join(f'"0 -> {other}.1"' for other in timers if other != timer) for timer in timers}
+        for span, (name, low, high, gap) in enumerate(spans):
+            # A head-on knock stands on the face of the wall he stands before, or on the gap, at the edge he meets.
+            x = gap if gap is not None else LANES[span // 2]
             left, right = low + BODY_RADIUS, high - BODY_RADIUS
             camera = (KICK_SIDE, WALLS_CAMERA[1] - KICK_DOWN, stand + WALLS_CAMERA[2] + KICK_FORWARD)
             leaving = f'"1 -> kick{name}.2", "1 -> word{row}.3"'
-            parts = deep_parts(x, left, right)
-            timers = [f"wait{name}"] + [f"hold{name}{part.name}" for part in parts]
-            stops_others = {timer: ", ".join(f'"0 -> {other}.1"' for other in timers if other != timer)
-                            for timer in timers}
             entries += [
                 f'    "at{name}": {{"type": "Collider3D", "position": [{(left + right) / 2:g}, 0, {stand:g}], '
                 f'"shape": {{"shape": "Box", "points": [[0, 1, 0], [{right - left:g}, 2, {STOP_DEPTH}]]}}, "layerMask": 256, '
@@ -319,7 +342,7 @@ def stops_piece(rows, spacing):
                 f'"connections": [{stopped(f"bump{name}", name, row)}, {stops_others[f"wait{name}"]}]}}',
             ]
             depth = (deep_back - deep_front) / len(DEEP_PARTS)
-            for part in parts:
+            for part in parts[name]:
                 hold = f"hold{name}{part.name}"
                 # A zone beside the block knocks its own side; the others knock the wall's face.
                 bump = f"bump{name}" if part.knock is None else f"bump{name}{part.name}"
@@ -350,9 +373,9 @@ def stops_piece(rows, spacing):
     body = ",\n".join(entries)
     return f"""\
 // Generated by tools/end_pieces/make_rising_pieces.py, which explains it: the stops of a run at {rows} rows of walls,
-// {spacing} apart. A zone where the runner comes to rest in front of each wall, others behind it down to the wall's
-// back for a runner who steers into its lane, and for each a timer that goes off only when he stays there, knock that
-// wall, kick the camera and show how far the run got.
+// {spacing} apart. A zone where the runner comes to rest in front of each wall and each gap between two, others behind
+// it down to the wall's back for a runner who steers into a wall from beside it, and for each a timer that goes off
+// only when he stays there, knock the wall he meets, kick the camera and show how far the run got.
 {{
   "type": "Piece",
   "components": {{
@@ -475,16 +498,15 @@ def stops_faults(assets):
 
 
 def touch_faults(assets):
-    """The wall's touch, unless it reaches out as far as the stops expect, is as wide as a lane's zone and stands on
-    its wall's middle: a wider one stops a runner who stands in the zone of the lane beside it, which then knocks a
-    wall that isn't there, and one off to a side stops him beside the wall, or only once he is inside it."""
+    """The wall's touch, unless it reaches out as far as the stops expect, is as wide as its block and stands on its
+    wall's middle: a wider one stops a runner who passes clear beside it, and one narrower, or off to a side, lets one
+    who steers into it from beside it well inside the block before it stops him."""
     touch = read_content(assets / f"{WALL}.json")["children"]["Touch"]["BoxCollider"]
     width, side, reach = touch["size"][0], touch["center"][0], touch["center"][2] + touch["size"][2] / 2
-    low, high = LANE_SPANS[1]
-    zone = high - low - 2 * BODY_RADIUS
     faults = []
-    if abs(width - zone) > 1e-6:
-        faults.append(f"{WALL}: the touch is {width:g} wide, where a lane's stop zone is {zone:g}")
+    if abs(width - BLOCK_WIDTH) > 1e-6:
+        faults.append(f"{WALL}: the touch is {width:g} wide, where the stops expect it as wide as the block, "
+                      f"{BLOCK_WIDTH:g}")
     if abs(reach - TOUCH_REACH) > 1e-6:
         faults.append(f"{WALL}: the touch reaches {reach:g} in front of the wall, where the stops expect {TOUCH_REACH:g}")
     if abs(side) > 1e-6:
