@@ -57,6 +57,11 @@ TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem)
     ASSERT_TRUE(IsOnTop<PauseMenu>());
     Press("Continue");
     ASSERT_TRUE(IsOnTop<GameHud>());
+    // The first level needs no tap, and says so while the car sets off.
+    ASSERT_TRUE(RunUntil([] { return bool(Scene::FindObject("ride_hint")); }, 1.5f))
+        << "The first level's hint never showed.";
+    ASSERT_TRUE(RunUntil([] { return !Scene::FindObject("ride_hint"); }, 3)) << "The first level's hint stays up.";
+    EXPECT_FALSE(IsOnTop<GameOverMenu>()) << "The hint stayed up to the flag.";
     DriveToTheFlag();
     EXPECT_EQ(Progress().TotalScore(), 5) << "Every coin of the first level is taken.";
     EXPECT_EQ(Shown("Score"), "Best run: 5 coins");
