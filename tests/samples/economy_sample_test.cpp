@@ -369,11 +369,17 @@ TEST_F(EconomySample, OpensTheBoxPrizeByPrizeAndAsksToGoOnOnlyOnceAllAreOut) {
     const auto promptIsUp = [] { return bool(Scene::FindObject("GoOn")); };
     const auto nextIsUp = [] { return bool(Scene::FindObject("NextPrize")); };
 
+    const auto looksOpen = [] {
+        return !Scene::FindObject("Lid") && Scene::FindObject("BoxGlow") && Scene::FindObject("BoxMouth");
+    };
+    EXPECT_TRUE(Scene::FindObject("Lid") && !Scene::FindObject("BoxGlow")) << "The box looks open before its tap.";
+
     Tap("Box");
     for (int prize = 1; prize <= 3; ++prize) {
         SCOPED_TRACE(prize);
         RunFor(0.4f);
         ASSERT_EQ(boxes->Visuals().size(), 1u) << "Each tap brings out the next prize alone.";
+        EXPECT_TRUE(looksOpen()) << "Between prizes the box doesn't look opened.";
         EXPECT_FALSE(promptIsUp()) << "\"Tap to go on\" shows while prizes are still to come.";
         EXPECT_TRUE(nextIsUp());
         Tap("Cards");
