@@ -2,6 +2,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text_field.h"
@@ -54,6 +55,26 @@ TEST_F(WidgetsSample, EveryButtonAndChoiceAnswersATap) {
     Input::Type("Bartholomew Smithington");
     Step();
     EXPECT_EQ(Scene::FindObject("Field")->GetComponent<UI::TextField>()->GetText(), "Bartholomew ");
+}
+
+TEST_F(WidgetsSample, TheTilesScrollSidewaysInsideTheListThatScrollsUpAndDown) {
+    Screen::Resize(450, 800);
+    LoadScene("samples/widgets");
+    Step(2);
+    const auto at = [](std::string_view object) {
+        return UI::RectTransform::Of(Scene::FindObject(object)->GetTransform()).AnchoredPosition();
+    };
+    const Vector2 tiles = at("Cards"), list = at("Content");
+
+    Testing::Drag(Testing::PixelOf("B"), {-150, 0});
+    EXPECT_LT(at("Cards").x, tiles.x - 50) << "The tiles didn't follow a sideways drag.";
+    EXPECT_EQ(at("Content"), list) << "A drag on the tiles moved the list.";
+
+    RunFor(1);  // The flung tiles come to rest.
+    const Vector2 moved = at("Cards");
+    Testing::Drag(Testing::PixelOf("Note", {0.5f, 0.2f}), {0, -60});
+    EXPECT_NE(at("Content").y, list.y) << "The list didn't follow a drag on its text.";
+    EXPECT_EQ(at("Cards"), moved) << "A drag on the text moved the tiles.";
 }
 
 TEST_F(WidgetsSample, AGiftIsSaidWhenItArrivesAndTheNoteGoesAgain) {
