@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/runtime.h"
+#include "components/colliders/collider_component_base.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/scene_load.h"
 #include "engine/core/fields/fields.h"
@@ -43,8 +44,10 @@
 #include "game/shooter/gates/gate_component.h"
 #include "game/shooter/level_end/end_piece_spawner_component.h"
 #include "game/shooter/level_end/level_end_component.h"
+#include "game/shooter/level_end/level_end_menu.h"
 #include "game/shooter/money/character_money_visualizer.h"
 #include "game/shooter/money/money.h"
+#include "game/shooter/money/money_component.h"
 #include "game/shooter/player/gun_model.h"
 #include "level/model/level.h"
 #include "level/player/level_player.h"
@@ -482,6 +485,46 @@ TEST_F(ShippedContent, EveryTreasureEndPullsItsGoldInToTheRunner) {
         EXPECT_GT(pulledTo->z, EndLine) << piece->Path();
         EXPECT_LT(pulledTo->z, ChestOpens) << piece->Path();
     }
+}
+
+/// Seconds that a treasure end's chest drifts, at its own speed, from where it stands to the zone wired to open it;
+/// none when the piece has no chest and zone.
+std::optional<float> SecondsToOpen(const Core::Piece& piece) {
+    const Core::Piece::LevelComponentMap& components = piece.Components();
+    for (const Core::LevelComponentData& each : components.Values()) {
+        const auto zone = std::dynamic_pointer_cast<Core::Components::ColliderComponentBase>(each.GetObject());
+        if (!zone) continue;
+        for (const LogicConnection& wire : zone->Connections()->List()) {
+            const auto chest =
+                std::dynamic_pointer_cast<Farlisk::MoneyComponentData>(components[wire.target].GetObject());
+            if (!chest || wire.input != Farlisk::MoneyComponentData::TreasureReached) continue;
+            const Ref<Farlisk::Money> money = chest->res ? chest->res->GetComponent<Farlisk::Money>() : nullptr;
+            if (!money || money->speed <= 0) continue;
+            return (chest->position - zone->position).Magnitude() / money->speed;
+        }
+    }
+    return std::nullopt;
+}
+
+// A treasure run is a stake only where every battery total either buys the chest time to spare or leaves it plainly
+// short: a chest that needs within a moment of some total's countdown opens or not by a frame or two of steering. The
+// first end comes before any battery, so its chest opens within the shortest countdown.
+TEST_F(ShippedContent, EveryChestOpensClearOfEachCountdownThatBatteriesBuy) {
+    constexpr float Clear = 0.5f;
+    constexpr int MostBatteries = 30;
+    const auto& countdown =
+        *AssetStore::Current().Load<SceneObject>("level_end/countdown")->GetComponent<Shooter::LevelEndMenu>();
+    const auto ends = AssetStore::Current().Load<Shooter::EndPieceSpawnerData>("level_end/pieces");
+    ASSERT_FALSE(ends->defaultPieces.empty());
+    for (const Ref<Core::Piece>& piece : ends->defaultPieces) {
+        const std::optional<float> needed = SecondsToOpen(*piece);
+        ASSERT_TRUE(needed) << piece->Path();
+        for (int total = 0; total <= MostBatteries; ++total) {
+            EXPECT_GT(std::abs(countdown.CountdownFor(static_cast<float>(total)) - *needed), Clear)
+                << piece->Path() << " with a battery total of " << total;
+        }
+    }
+    EXPECT_LT(*SecondsToOpen(*ends->defaultPieces.front()), countdown.CountdownFor(0));
 }
 
 // Only a wall's touch may stop the runner, as the check below takes it: the block that his shots hit lies on a layer
