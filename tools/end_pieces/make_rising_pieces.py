@@ -177,17 +177,31 @@ LANES = [-2.4, 0, 2.4]
 # where a step of his steering at full speed, a fifth of a metre, carries him no further than its rounded edge. One
 # who passes beside it with his body clear of it, his own lane's wall fallen, never meets it.
 BLOCK_WIDTH, BODY_RADIUS = 2.1, 0.42
+
+
+@dataclass(frozen=True)
+class StopSpan:
+    """A span of the runner's middle across the road, from `low` to `high`, in front of a wall or over a gap."""
+    low: float
+    high: float
+    at: float  # where across the road it stands: its lane's wall, or its gap, where a head-on stop knocks
+    over_gap: bool
+
+
 # The spans of his middle across the road, one stop zone for each, narrowed by the radius of his body so that he
 # stands in one zone at a time: in front of each lane's wall the span where only that wall can meet him, and over each
 # gap between two walls a span, as narrow as his body lets a zone be, where he meets the block beside the gap on one
 # side or the other, or both. A runner who steers into a wall from beside it always stops in a gap's span, a little
-# short of the gap's middle on the side he came from. (low, high, where across the road its gap stands, if it has one)
+# short of the gap's middle on the side he came from.
 GAP_HALF = BODY_RADIUS + 0.01
 GAPS = [(LANES[i] + LANES[i + 1]) / 2 for i in range(len(LANES) - 1)]
-STOP_SPANS = ([(-3.5, GAPS[0] - GAP_HALF, None)]
+# How far either block's side stands from the middle of the gap between them.
+GAP_EDGE = (LANES[1] - LANES[0] - BLOCK_WIDTH) / 2
+STOP_SPANS = ([StopSpan(-3.5, GAPS[0] - GAP_HALF, LANES[0], False)]
               + [span for i, gap in enumerate(GAPS) for span in (
-                  (gap - GAP_HALF, gap + GAP_HALF, gap),
-                  (gap + GAP_HALF, GAPS[i + 1] - GAP_HALF if i + 1 < len(GAPS) else 3.5, None))])
+                  StopSpan(gap - GAP_HALF, gap + GAP_HALF, gap, True),
+                  StopSpan(gap + GAP_HALF, GAPS[i + 1] - GAP_HALF if i + 1 < len(GAPS) else 3.5, LANES[i + 1],
+                           False))])
 WALL = "end_sequence/wall"
 # A runner running on through the zone where a runner coming head-on halts crosses it, with his body, in about 0.14 s;
 # one stopped in it stays. It is deep enough that one whom a slow frame carried on into the touch still stops in it.
@@ -274,23 +288,22 @@ class DeepPart:
     knock: float | None  # where across the road its stop knocks the wall, when not on the wall's face
 
 
-def deep_parts(gap, left, right):
-    """The deep zones of the stop zone from `left` to `right`, which stands over the gap at `gap` across the road, if
-    any. Over a gap, each part of the wall's depth after the first is split in two: only one who steered into the
-    block across the gap from him stands that far in, so that his knock stands on the side of that block rather than
-    on the face behind him. A zone as narrow as a body could overlap on one side of a gap does not split by where his
-    middle is, so each half is a strip a body's radius from the gap's middle, beyond where the body of one who stopped
-    from the other side reaches, and within where the body of one stopped from its own side always does."""
+def deep_parts(span, left, right):
+    """The deep zones of the stop zone of `span`, from `left` to `right` across the road. Over a gap, each part of the
+    wall's depth after the first is split in two: only one who steered into the block across the gap from him stands
+    that far in, so that his knock stands on the side of that block rather than on the face behind him. A zone as
+    narrow as a body could overlap on one side of a gap does not split by where his middle is, so each half is a strip
+    a body's radius from the gap's middle, beyond where the body of one who stopped from the other side reaches, and
+    within where the body of one stopped from its own side always does."""
     parts = [DeepPart(DEEP_PARTS[0], 0, left, right, None)]
     for index, part in enumerate(DEEP_PARTS[1:], start=1):
-        if gap is None:
+        if not span.over_gap:
             parts.append(DeepPart(part, index, left, right, None))
             continue
-        edge = (LANES[1] - LANES[0] - BLOCK_WIDTH) / 2
         for side, sign in (("l", -1), ("r", 1)):
-            strip = gap + sign * BODY_RADIUS
+            strip = span.at + sign * BODY_RADIUS
             parts.append(DeepPart(part + side, index, strip - SIDE_STRIP / 2, strip + SIDE_STRIP / 2,
-                                  gap - sign * edge))
+                                  span.at - sign * GAP_EDGE))
     return parts
 
 
@@ -322,17 +335,18 @@ def stops_piece(rows, spacing):
             f'"res": {{"template": "end_sequence/stop_word", "children": {{"Word": {{"Text": {{"text": "{word}"{settings}}}}}, '
             f'"Line": {{"Text": {{"text": "{line}"}}}}}}}}}}')
         deep_front, deep_back = stand + DEEP_START, z + WALL_DEPTH / 2
-        spans = [(f"{row}_{span}", low, high, gap) for span, (low, high, gap) in enumerate(STOP_SPANS)]
-        parts = {name: deep_parts(gap, low + BODY_RADIUS, high - BODY_RADIUS) for name, low, high, gap in spans}
+        spans = {f"{row}_{index}": span for index, span in enumerate(STOP_SPANS)}
+        parts = {name: deep_parts(span, span.low + BODY_RADIUS, span.high - BODY_RADIUS)
+                 for name, span in spans.items()}
         # A runner may stand in the split deep zones of a gap and in the zones of the span beside it at once, so every
         # timer of a row stops all the others.
-        timers = [timer for name, _, _, _ in spans
+        timers = [timer for name in spans
                   for timer in [f"wait{name}"] + [f"hold{name}{part.name}" for part in parts[name]]]
         stops_others = {timer: ", ".join(f'"0 -> {other}.1"' for other in timers if other != timer) for timer in timers}
-        for span, (name, low, high, gap) in enumerate(spans):
+        for name, span in spans.items():
             # A head-on knock stands on the face of the wall he stands before, or on the gap, at the edge he meets.
-            x = gap if gap is not None else LANES[span // 2]
-            left, right = low + BODY_RADIUS, high - BODY_RADIUS
+            x = span.at
+            left, right = span.low + BODY_RADIUS, span.high - BODY_RADIUS
             camera = (KICK_SIDE, WALLS_CAMERA[1] - KICK_DOWN, stand + WALLS_CAMERA[2] + KICK_FORWARD)
             leaving = f'"1 -> kick{name}.2", "1 -> word{row}.3"'
             entries += [
