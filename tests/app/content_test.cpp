@@ -543,14 +543,15 @@ TEST_F(ShippedContent, TheRunnerMeetsAWallOnlyByItsTouchAndShotsOnlyByItsBlock) 
     EXPECT_FALSE(PhysicsLayers::Meet(shot, touch));
 }
 
-// Across the whole road, with blocks or with batteries, the touch of a wall meets the runner only where his body
-// overlaps its block, past the rounded edge of its side, and wherever his body does, that touch meets him: else he
-// stops beside a wall he doesn't touch, or steers into one from its side well past its edge before it stops him. So
-// between two standing blocks, where his body overlaps both, both touches meet him.
+// Across the whole road, with blocks or with batteries, the touch of a wall meets the runner exactly where his body
+// overlaps its block by more than a graze of its side: else he stops beside a wall he only brushes past, or steers
+// into one from its side well past its edge before it stops him. So between two standing blocks, where his body
+// overlaps both well, both touches meet him.
 TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOneHeRunsInto) {
     const Ref<SceneObject> runner = AssetStore::Current().Load<SceneObject>("runner/runner");
     const float body = runner->GetTransform().Find("Body")->GetComponent<CapsuleCollider>()->Radius();
     const float sideLimit = runner->GetComponent<Runner::RunnerController>()->moveData.maxSideLimit;
+    constexpr float graze = 0.15f;
 
     const auto data = AssetStore::Current().Load<Shooter::EndPieceSpawnerData>("level_end/pieces");
     int pieces = 0;
@@ -581,13 +582,14 @@ TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOneHeRunsInto) {
                         const float side = -sideLimit + (static_cast<float>(step) + 0.5f) * 0.01f;
                         for (const float x : lanes) {
                             const bool meets = std::abs(side - (x + touchSide)) < touch->Size().x / 2 + body;
-                            const bool overlaps = std::abs(side - (x + lookSide)) < look.extents.x + body;
+                            const bool overlaps = std::abs(side - (x + lookSide)) < look.extents.x - graze + body;
                             if (meets != overlaps) wrong = {side, x};
                         }
                     }
-                    ASSERT_FALSE(wrong) << piece->Path() << ", " << model << ": a runner at " << wrong->first
-                                        << " and the wall at " << wrong->second
-                                        << ": its touch meets him clear of its block, or his body overlaps it unmet";
+                    ASSERT_FALSE(wrong)
+                        << piece->Path() << ", " << model << ": a runner at " << wrong->first << " and the wall at "
+                        << wrong->second
+                        << ": its touch meets him brushing past its block, or his body overlaps it past a graze unmet";
                 }
             }
         }

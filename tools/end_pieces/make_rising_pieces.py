@@ -172,11 +172,12 @@ STOP_LAYOUTS = [(6, 6), (5, 6), (12, 6), (10, 6), (CLASSIC.rows, CLASSIC.spacing
 # figures it doesn't cover: see `word_place`.
 ROWS_START, TOUCH_REACH, CAR_PAST_LAST_ROW = 2, 1.9, 20
 LANES = [-2.4, 0, 2.4]
-# A wall's touch is as wide as its block and stands on its middle, so that the runner's solid body meets it at the
-# block's face or side edge, whichever way he comes at it: one who steers into it from beside it stops at its side,
-# where a step of his steering at full speed, a fifth of a metre, carries him no further than its rounded edge. One
-# who passes beside it with his body clear of it, his own lane's wall fallen, never meets it.
-BLOCK_WIDTH, BODY_RADIUS = 2.1, 0.42
+# A wall's touch stands on its middle, a graze narrower on each side than its block: one who passes beside a block,
+# his own lane's wall fallen, brushes past its edge by up to a graze without being stopped, while one who runs into it
+# head-on, or steers into it from beside it, stops against it no further in than that graze and a step of his steering
+# at full speed, a fifth of a metre.
+BLOCK_WIDTH, GRAZE, BODY_RADIUS = 2.1, 0.15, 0.42
+TOUCH_WIDTH = BLOCK_WIDTH - 2 * GRAZE
 
 
 @dataclass(frozen=True)
@@ -191,12 +192,10 @@ class StopSpan:
 # The spans of his middle across the road, one stop zone for each, narrowed by the radius of his body so that he
 # stands in one zone at a time: in front of each lane's wall the span where only that wall can meet him, and over each
 # gap between two walls a span, as narrow as his body lets a zone be, where he meets the block beside the gap on one
-# side or the other, or both. A runner who steers into a wall from beside it always stops in a gap's span, a little
-# short of the gap's middle on the side he came from.
+# side or the other, or both. A runner who steers into a wall from beside it always stops in a gap's span, within a
+# step of where its touch first meets him, on either side of the gap's middle.
 GAP_HALF = BODY_RADIUS + 0.01
 GAPS = [(LANES[i] + LANES[i + 1]) / 2 for i in range(len(LANES) - 1)]
-# How far either block's side stands from the middle of the gap between them.
-GAP_EDGE = (LANES[1] - LANES[0] - BLOCK_WIDTH) / 2
 STOP_SPANS = ([StopSpan(-3.5, GAPS[0] - GAP_HALF, LANES[0], False)]
               + [span for i, gap in enumerate(GAPS) for span in (
                   StopSpan(gap - GAP_HALF, gap + GAP_HALF, gap, True),
@@ -209,15 +208,10 @@ STOP_DEPTH, STOP_SECONDS, KICK_SECONDS = 0.5, 0.2, 0.32
 # A runner who steers into a wall's lane from beside it, past where a runner coming at it head-on halts, stops
 # wherever its touch first meets him, down to the back of the wall. Deep zones behind the thin one catch him there:
 # two of them, each of which he would cross, running on past a fallen wall, in about a quarter of a second, so that
-# its timer, waiting longer, still shows the row well before the first level's result comes over the run. Over a gap,
-# the second is split in two, one for each side he may have come from (see `deep_parts`), so that its knock stands on
-# the side of the block he meets, across the gap from where he stands. Whichever timer of a row goes off first stops
-# all the others, so that a stop knocks one wall once.
+# its timer, waiting longer, still shows the row well before the first level's result comes over the run. Over a gap
+# their knock stands in the gap, beside him where he stands, at his shoulder against the block he meets (see
+# `deep_parts`). Whichever timer of a row goes off first stops all the others, so that a stop knocks one wall once.
 WALL_DEPTH, DEEP_START, DEEP_PARTS, DEEP_SECONDS = 1.8, 0.45, "ab", 0.38
-# How wide each half of a gap's split deep zone is: a step of full steering, a fifth of a metre, leaves one who
-# steers into a block's side with his middle 0.07 to 0.27 short of the gap's middle, and a strip this wide a body's
-# radius from the gap's middle then meets only his body, never that of one stopped from the other side.
-SIDE_STRIP = 0.12
 # The walls' camera, as the levels place it.
 WALLS_CAMERA, WALLS_CAMERA_ANGLE = (0, 10, -11), 27
 # The kick holds the camera over the road's middle, whichever lane stopped him, rather than a share of his side offset
@@ -285,26 +279,17 @@ class DeepPart:
     slice: int  # which of the deep zones' slices of the wall's depth it fills, from the front
     left: float  # where the zone stands across the road
     right: float
-    knock: float | None  # where across the road its stop knocks the wall, when not on the wall's face
+    knock: float | None  # where across the road its stop knocks, at its own depth, when not on the wall's face
 
 
 def deep_parts(span, left, right):
-    """The deep zones of the stop zone of `span`, from `left` to `right` across the road. Over a gap, each part of the
-    wall's depth after the first is split in two: only one who steered into the block across the gap from him stands
-    that far in, so that his knock stands on the side of that block rather than on the face behind him. A zone as
-    narrow as a body could overlap on one side of a gap does not split by where his middle is, so each half is a strip
-    a body's radius from the gap's middle, beyond where the body of one who stopped from the other side reaches, and
-    within where the body of one stopped from its own side always does."""
-    parts = [DeepPart(DEEP_PARTS[0], 0, left, right, None)]
-    for index, part in enumerate(DEEP_PARTS[1:], start=1):
-        if not span.over_gap:
-            parts.append(DeepPart(part, index, left, right, None))
-            continue
-        for side, sign in (("l", -1), ("r", 1)):
-            strip = span.at + sign * BODY_RADIUS
-            parts.append(DeepPart(part + side, index, strip - SIDE_STRIP / 2, strip + SIDE_STRIP / 2,
-                                  span.at - sign * GAP_EDGE))
-    return parts
+    """The deep zones of the stop zone of `span`, from `left` to `right` across the road, one for each slice of the
+    wall's depth. Only one who steered into a block from beside it stands that far in over a gap, so there the knock
+    stands in the gap at his depth, by his shoulder and the side of the block he meets, rather than on the face of the
+    wall behind him. Which of the two blocks he met, where his middle is doesn't say: stopped from either side, he
+    stands astride the gap's middle."""
+    knock = span.at if span.over_gap else None
+    return [DeepPart(part, index, left, right, knock if index else None) for index, part in enumerate(DEEP_PARTS)]
 
 
 def stopped(bump, name, row):
@@ -359,7 +344,7 @@ def stops_piece(rows, spacing):
             depth = (deep_back - deep_front) / len(DEEP_PARTS)
             for part in parts[name]:
                 hold = f"hold{name}{part.name}"
-                # A zone beside the block knocks its own side; the others knock the wall's face.
+                # A zone beside the blocks knocks in the gap at its own depth; the others knock the wall's face.
                 bump = f"bump{name}" if part.knock is None else f"bump{name}{part.name}"
                 middle = deep_front + (part.slice + 0.5) * depth
                 entries += [
@@ -513,15 +498,15 @@ def stops_faults(assets):
 
 
 def touch_faults(assets):
-    """The wall's touch, unless it reaches out as far as the stops expect, is as wide as its block and stands on its
-    wall's middle: a wider one stops a runner who passes clear beside it, and one narrower, or off to a side, lets one
-    who steers into it from beside it well inside the block before it stops him."""
+    """The wall's touch, unless it reaches out as far as the stops expect, is a graze narrower on each side than its
+    block and stands on its wall's middle: a wider one stops a runner who only brushes past beside it, and one
+    narrower, or off to a side, lets one who steers into it from beside it well inside the block before it stops him."""
     touch = read_content(assets / f"{WALL}.json")["children"]["Touch"]["BoxCollider"]
     width, side, reach = touch["size"][0], touch["center"][0], touch["center"][2] + touch["size"][2] / 2
     faults = []
-    if abs(width - BLOCK_WIDTH) > 1e-6:
-        faults.append(f"{WALL}: the touch is {width:g} wide, where the stops expect it as wide as the block, "
-                      f"{BLOCK_WIDTH:g}")
+    if abs(width - TOUCH_WIDTH) > 1e-6:
+        faults.append(f"{WALL}: the touch is {width:g} wide, where the stops expect it a graze narrower on each side "
+                      f"than the block, {TOUCH_WIDTH:g}")
     if abs(reach - TOUCH_REACH) > 1e-6:
         faults.append(f"{WALL}: the touch reaches {reach:g} in front of the wall, where the stops expect {TOUCH_REACH:g}")
     if abs(side) > 1e-6:
