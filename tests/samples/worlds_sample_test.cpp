@@ -103,7 +103,7 @@ TEST_F(WorldsSampleTest, TheBrokenBeamComesToRestLyingInTheTrayWheneverTheWeight
     }
 }
 
-TEST_F(WorldsSampleTest, TheBandsEndStaysUnderTheFingerAsFarAsTheBandReachesAndTheBandStaysSmooth) {
+TEST_F(WorldsSampleTest, TheBandsEndStaysUnderTheFingerWhereverItIsDraggedAndTheBandStaysSmooth) {
     LoadScene("samples/worlds");
     RunFor(1);
     const Ref<Fx::ElasticBand> band = Scene::FindComponent<Fx::ElasticBand>();
@@ -144,13 +144,12 @@ TEST_F(WorldsSampleTest, TheBandsEndStaysUnderTheFingerAsFarAsTheBandReachesAndT
                 0.5f)
         << "The band doesn't stretch evenly along its length.";
 
-    // Pulled further than the band reaches, the end stops at the band's full length, on the way to the finger.
+    // Pulled far out, to nearly three times its length at rest, the band stretches and the end stays under the finger.
     const Vector2 far = rest + Vector2(-5, -8);
     finger.MoveTo(pixelOf(far), 20);
+    EXPECT_THAT(band->Data()->EndPoint(), Testing::IsNear(far)) << "The end lags a long pull.";
     RunFor(0.5f);
-    const Vector2 stretched = band->Data()->EndPoint();
-    EXPECT_NEAR(Vector2::Distance(stretched, hook), 5.8f, 0.01f) << "A long pull took the band over the scene.";
-    EXPECT_THAT((stretched - hook).Normalized(), Testing::IsNear((far - hook).Normalized()));
+    EXPECT_THAT(band->Data()->EndPoint(), Testing::IsNear(far)) << "The end slips from the finger as the band is held.";
     EXPECT_LT(sharpestBend(), 15);
 
     finger.Release();
