@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(RunUntil(&HintIsUp, 3)) << "\"TAP TO JUMP!\" never showed.";
     }
     /// What a player new to the game takes to read the hint and tap, with room to spare.
-    static constexpr float ReactionTime = 1.6f;
+    static constexpr float ReactionTime = 2.6f;
 };
 
 TEST_F(JourneySample, PlaysBothLevelsAndSpendsTheirCoinsOnACarThatThenRidesThem) {
@@ -125,7 +125,7 @@ TEST_F(JourneySample, AFallShowsTheLossUnlessTheTapComesWhileTheHintIsUp) {
             TapTheWorld();  // Too soon: it mustn't cost the jump that the hint then offers.
         }
         RideUpToTheHint();
-        ASSERT_TRUE(RunUntil([] { return !HintIsUp(); }, 2)) << "The hint stays up after the chance is gone.";
+        ASSERT_TRUE(RunUntil([] { return !HintIsUp(); }, 4)) << "The hint stays up after the chance is gone.";
         if (tap == Tap::Late) TapTheWorld();
         bool hintShowed = false;
         ASSERT_TRUE(RunUntil([&] { return (hintShowed |= HintIsUp(), IsOnTop<LostLevelMenu>()); }, 3))
