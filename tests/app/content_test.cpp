@@ -543,15 +543,15 @@ TEST_F(ShippedContent, TheRunnerMeetsAWallOnlyByItsTouchAndShotsOnlyByItsBlock) 
     EXPECT_FALSE(PhysicsLayers::Meet(shot, touch));
 }
 
-// Across the whole road, with blocks or with batteries, the touch of a wall meets the runner exactly where his body
-// overlaps its block by more than a graze of its side: else he stops beside a wall he only brushes past, or steers
-// into one from its side well past its edge before it stops him. So between two standing blocks, where his body
-// overlaps both well, both touches meet him.
+// Across the whole road, the touch of a wall meets the runner exactly where his shots, which leave from his middle,
+// hit the wall: else the wall that stops him is the one beside the column he has been clearing, or he stops beside a
+// wall he only brushes past. So between two standing walls, where his shots would hit both, both touches meet him.
 TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOneHeRunsInto) {
     const Ref<SceneObject> runner = AssetStore::Current().Load<SceneObject>("runner/runner");
     const float body = runner->GetTransform().Find("Body")->GetComponent<CapsuleCollider>()->Radius();
     const float sideLimit = runner->GetComponent<Runner::RunnerController>()->moveData.maxSideLimit;
-    constexpr float graze = 0.15f;
+    const float shotRadius =
+        AssetStore::Current().Load<SceneObject>("guns/bullet_blaster")->GetComponent<SphereCollider>()->Radius();
 
     const auto data = AssetStore::Current().Load<Shooter::EndPieceSpawnerData>("level_end/pieces");
     int pieces = 0;
@@ -568,29 +568,26 @@ TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOneHeRunsInto) {
                 for (int i = 0; i < line.count; ++i)
                     lanes.push_back(sequence.startOffset.x +
                                     line.spaceBetweenCollectables * (static_cast<float>(i) - (line.count - 1) / 2.0f));
-                for (const char* model : {"Block", "Battery/Body"}) {
-                    Transform& wall = sequence.sequencePrefab->GetTransform();
-                    const Bounds look = wall.Find(model)->GetComponent<Renderer>()->WorldBounds();
-                    const Transform& touchObject = *wall.Find("Touch");
-                    const auto touch = touchObject.GetComponent<BoxCollider>();
-                    // Walls stand turned round to face the runner, so what lies to a wall's right lies to his left.
-                    const float touchSide = -(touchObject.Position().x + touch->Center().x);
-                    const float lookSide = -look.center.x;
-                    // Centimetre steps, each half-way, so that no runner stands exactly on an edge.
-                    std::optional<std::pair<float, float>> wrong;
-                    for (int step = 0; !wrong && step < static_cast<int>(sideLimit * 200); ++step) {
-                        const float side = -sideLimit + (static_cast<float>(step) + 0.5f) * 0.01f;
-                        for (const float x : lanes) {
-                            const bool meets = std::abs(side - (x + touchSide)) < touch->Size().x / 2 + body;
-                            const bool overlaps = std::abs(side - (x + lookSide)) < look.extents.x - graze + body;
-                            if (meets != overlaps) wrong = {side, x};
-                        }
+                Transform& wall = sequence.sequencePrefab->GetTransform();
+                const auto hit = wall.GetComponent<BoxCollider>();
+                const Transform& touchObject = *wall.Find("Touch");
+                const auto touch = touchObject.GetComponent<BoxCollider>();
+                // Walls stand turned round to face the runner, so what lies to a wall's right lies to his left.
+                const float touchSide = -(touchObject.Position().x + touch->Center().x);
+                const float hitSide = -hit->Center().x;
+                // Centimetre steps, each half-way, so that no runner stands exactly on an edge.
+                std::optional<std::pair<float, float>> wrong;
+                for (int step = 0; !wrong && step < static_cast<int>(sideLimit * 200); ++step) {
+                    const float side = -sideLimit + (static_cast<float>(step) + 0.5f) * 0.01f;
+                    for (const float x : lanes) {
+                        const bool meets = std::abs(side - (x + touchSide)) < touch->Size().x / 2 + body;
+                        const bool shotsHit = std::abs(side - (x + hitSide)) < hit->Size().x / 2 + shotRadius;
+                        if (meets != shotsHit) wrong = {side, x};
                     }
-                    ASSERT_FALSE(wrong)
-                        << piece->Path() << ", " << model << ": a runner at " << wrong->first << " and the wall at "
-                        << wrong->second
-                        << ": its touch meets him brushing past its block, or his body overlaps it past a graze unmet";
                 }
+                ASSERT_FALSE(wrong) << piece->Path() << ": a runner at " << wrong->first << " and the wall at "
+                                    << wrong->second
+                                    << ": its touch meets him where his shots miss it, or the other way";
             }
         }
     }

@@ -172,11 +172,14 @@ STOP_LAYOUTS = [(6, 6), (5, 6), (12, 6), (10, 6), (CLASSIC.rows, CLASSIC.spacing
 # figures it doesn't cover: see `word_place`.
 ROWS_START, TOUCH_REACH, CAR_PAST_LAST_ROW = 2, 1.9, 20
 LANES = [-2.4, 0, 2.4]
-# A wall's touch stands on its middle, a graze narrower on each side than its block: one who passes beside a block,
-# his own lane's wall fallen, brushes past its edge by up to a graze without being stopped, while one who runs into it
-# head-on, or steers into it from beside it, stops against it no further in than that graze and a step of his steering
-# at full speed, a fifth of a metre.
-BLOCK_WIDTH, GRAZE, BODY_RADIUS = 2.1, 0.15, 0.42
+# A wall's touch stands on its middle, a graze narrower on each side than its block, so that it meets the runner
+# exactly where his shots, which leave from his middle, hit the block: the wall that stops him is always one he has been
+# shooting at, never the one beside the column he is clearing. One who passes beside a block, his own lane's wall
+# fallen, brushes past its rounded edge by up to the graze without being stopped, while one who runs into it head-on,
+# or steers into it from beside it, stops against it no further in than that graze and a step of his steering at full
+# speed, a fifth of a metre.
+BLOCK_WIDTH, BODY_RADIUS, SHOT_RADIUS = 2.1, 0.42, 0.15
+GRAZE = BODY_RADIUS - SHOT_RADIUS
 TOUCH_WIDTH = BLOCK_WIDTH - 2 * GRAZE
 
 
