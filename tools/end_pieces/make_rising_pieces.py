@@ -56,19 +56,20 @@ LONG = Walls("long", "long", "nine far-apart rows", 9, 1.26, 8, (58, 87, 130, 19
 
 # Where each rung of the treasure field puts its chest, and the stacks of each row, nearest first. The last row
 # flanks the chest. A chest comes in at 2.5 m a second and each battery level buys 2.5 s, so the first three fields'
-# chests, each a little further out than the last, ask a battery total of 7 and the rest a total of 8, always with at
-# least half a second to spare, while a total one less leaves the chest a few metres out; the farther rows of gold wait
-# for the richest.
+# chests, each a little further out than the last, ask a battery total of 5 and the rest a total of 6, always with at
+# least half a second to spare, while a total one less leaves the chest a few metres out: a run that takes the road's
+# batteries as they come falls just short, one that shoots a few of them up first brings the chest in. The farther
+# rows of gold wait for the richest.
 STACK, STACK_2, STACK_4, STACK_7 = "money/end_stack", "money/end_stack_2", "money/end_stack_4", "money/end_stack_7"
 RICH_10, RICH_14 = "level_end/rich_stack_10", "level_end/rich_stack_14"
 FIELDS = {
-    4: (44, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_10]),
-    5: (45, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_10]),
-    6: (46, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_14]),
-    7: (50, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_14]),
-    8: (51, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
-    9: (52, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
-    10: (53, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
+    4: (31.5, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_10]),
+    5: (32.5, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_10]),
+    6: (33.5, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_14]),
+    7: (37.5, [STACK, STACK_2, STACK_4, STACK_7, RICH_10, RICH_14, RICH_14]),
+    8: (38.5, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
+    9: (39.5, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
+    10: (40.5, [STACK, STACK_2, STACK_4, RICH_10, RICH_14, RICH_14, RICH_14]),
 }
 FIRST_ROW = 8
 # The chest stands this far past where the even spacing of the rows would put its row.
