@@ -545,7 +545,8 @@ TEST_F(ShippedContent, TheRunnerMeetsAWallOnlyByItsTouchAndShotsOnlyByItsBlock) 
 
 // Across the whole road, the touch of a wall meets the runner exactly where his shots, which leave from his middle,
 // hit the wall: else the wall that stops him is the one beside the column he has been clearing, or he stops beside a
-// wall he only brushes past. So between two standing walls, where his shots would hit both, both touches meet him.
+// wall he only brushes past. So between two standing walls the touch of the one his shots hit meets him, on either side
+// of the gap's middle, and none lets him through.
 TEST_F(ShippedContent, TheWallThatStopsTheRunnerIsTheOneHeRunsInto) {
     const Ref<SceneObject> runner = AssetStore::Current().Load<SceneObject>("runner/runner");
     const float body = runner->GetTransform().Find("Body")->GetComponent<CapsuleCollider>()->Radius();

@@ -196,7 +196,7 @@ class StopSpan:
 # The spans of his middle across the road, one stop zone for each, narrowed by the radius of his body so that he
 # stands in one zone at a time: in front of each lane's wall the span where only that wall can meet him, and over each
 # gap between two walls a span, as narrow as his body lets a zone be, where he meets the block beside the gap on one
-# side or the other, or both. A runner who steers into a wall from beside it always stops in a gap's span, within a
+# side or the other. A runner who steers into a wall from beside it always stops in a gap's span, within a
 # step of where its touch first meets him, on either side of the gap's middle.
 GAP_HALF = BODY_RADIUS + 0.01
 GAPS = [(LANES[i] + LANES[i + 1]) / 2 for i in range(len(LANES) - 1)]
