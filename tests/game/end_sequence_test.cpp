@@ -88,9 +88,9 @@ protected:
         Vector3 moved;    ///< Since he was stopped.
     };
 
-    /// The shown runner runs straight into a wall of one block, whose touch on its body reaches 2 in front of it; a
-    /// second later he is looked at.
-    StopAtWall RunIntoWall() {
+    /// The shown runner runs straight into a wall of one block, whose touch on its body reaches 2 in front of it, in
+    /// frames of `frameTime`; a second later he is looked at.
+    StopAtWall RunIntoWall(float frameTime = FrameTime) {
         UseShownRunner();
         // A wall stands turned half round, facing the runner.
         Assets().AddText("end/wall", R"({"RunnerEndSequenceCollectable": {"collider": "."},
@@ -100,7 +100,8 @@ protected:
         const auto& end = PlayEnd(R"({"count": 1, "amount": 100, "forwardDistance": 5})");
         Transform& runner = Runner().GetTransform();
         Runner().input.MoveInput = {0, 1};
-        EXPECT_TRUE(RunUntil([&] { return !Runner().Enabled(); }, 6));
+        for (float time = 0; Runner().Enabled() && time < 6; time += frameTime) Step(1, frameTime);
+        EXPECT_FALSE(Runner().Enabled());
         const Vector3 stop = runner.Position();
         RunFor(1);
 
@@ -229,6 +230,17 @@ TEST_F(EndSequenceTest, ARunnerThatAWallsTouchReachesStopsThereClearOfItAndAtRes
     EXPECT_NEAR(stop.clearance, 0.6f, 0.15f);
     EXPECT_THAT(stop.moved, Testing::IsNear(Vector3::Zero()));
     EXPECT_EQ(RunnerState(), StateId("idle"));
+}
+
+// A frame of a slow machine carries him further than the touch reaches in front of the wall.
+TEST_F(EndSequenceTest, AfterALongFrameTheRunnerStandsWhereTheTouchFirstMetHimNotInTheWall) {
+    for (const float frameTime : {0.1f, 0.2f, 0.25f, 1.0f / 3}) {
+        const StopAtWall stop = RunIntoWall(frameTime);
+        EXPECT_NEAR(stop.clearance, 0.6f, 0.05f) << "frames of " << frameTime << " s";
+        EXPECT_THAT(stop.moved, Testing::IsNear(Vector3::Zero()));
+        player->DestroyLevel();
+        Step();
+    }
 }
 
 TEST_F(EndSequenceTest, TheWinCarStopsTheRunnerForGoodAtRestAndFinishesAfterItsDelays) {

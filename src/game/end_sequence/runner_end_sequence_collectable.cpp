@@ -1,6 +1,9 @@
 #include "game/end_sequence/runner_end_sequence_collectable.h"
 
 #include "engine/animator/animator.h"
+#include "engine/core/math/bounds.h"
+#include "engine/core/math/ray.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/physics3d/collider.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text/text.h"
@@ -25,6 +28,36 @@ constexpr Vector3 BatteryHop{-3, 0, 3};
 constexpr float BatteryHopPower = 2;
 constexpr float BatteryHopSeconds = 0.7f;
 constexpr float BatteryRideSeconds = 1.5f;
+/// Shorter moves than this count as standing still.
+constexpr float LeastMove = 1e-4f;
+
+/// The box about a collider's own pose that its form fills.
+Bounds ExtentOf(const Collider& collider) {
+    const auto geometry = collider.GeometryAt(collider.GetTransform().LossyScale());
+    return geometry ? BoundsOf(*geometry) : Bounds{};
+}
+
+/// How far along the move from `from` to `to` the body, which stands at `to` now, first came into `touch`, as a share
+/// of the move: 0 when it was in already, nothing when the move didn't bring it in. Taken across the ground, on which
+/// both stand.
+std::optional<float> ShareOfMoveIntoTouch(const Collider& touch, const Collider& body, Vector3 from, Vector3 to) {
+    const Pose pose = touch.GeometryPose();
+    const Vector3 bodyOffset = body.GeometryPose().position - to;
+    const auto across = [&](Vector3 runner) {
+        const Vector3 local = pose.InverseTransformPoint(runner + bodyOffset);
+        return Vector3(local.x, 0, local.z);
+    };
+    // The touch grown by the body's reach: where the body's middle comes into it, the body comes into the touch.
+    Bounds reached = ExtentOf(touch);
+    reached.center.y = 0;
+    reached.extents += ExtentOf(body).extents;
+    const Vector3 start = across(from), move = across(to) - start;
+    const float length = move.Magnitude();
+    if (length < LeastMove) return reached.Contains(start) ? std::optional(0.0f) : std::nullopt;
+    const auto distance = reached.Raycast(Ray(start, move));
+    if (!distance || *distance > length) return std::nullopt;
+    return *distance / length;
+}
 
 }  // namespace
 
@@ -86,7 +119,28 @@ void RunnerEndSequenceCollectable::Init(float amount, const Ref<SceneObject>& co
 }
 
 void RunnerEndSequenceCollectable::CharacterHit(Collider& other) {
-    if (const auto runner = RunnerController::TryGet(other)) CharacterHitInternal(*runner);
+    if (const auto runner = RunnerController::TryGet(other)) StopRunner(*runner, other);
+}
+
+void RunnerEndSequenceCollectable::StopRunner(RunnerController& controller, const Collider& body) {
+    if (!HasFallen() && !_reached) StandWhereTouched(controller, body);
+    CharacterHitInternal(controller);
+}
+
+// A long frame carries the runner further than the touch reaches in front of its wall, into the block or beside it:
+// he stands back where his last move first brought him into the touch, as if the frame had been cut there.
+void RunnerEndSequenceCollectable::StandWhereTouched(RunnerController& controller, const Collider& body) const {
+    Transform& runner = controller.GetTransform();
+    const Vector3 from = controller.LastMoveStart(), to = runner.Position();
+    const int bodyLayer = body.GetSceneObject().Layer();
+    std::optional<float> earliest;
+    for (const auto& touch : GetSceneObject().GetComponentsInChildren<Collider>(Search::ActiveOnly)) {
+        if (!touch->IsActiveAndEnabled() || !PhysicsLayers::Meet(touch->GetSceneObject().Layer(), bodyLayer)) continue;
+        if (const auto share = ShareOfMoveIntoTouch(*touch, body, from, to)) {
+            earliest = std::min(earliest.value_or(1.0f), *share);
+        }
+    }
+    if (earliest > 0.0f) runner.SetPosition(Vector3::LerpUnclamped(from, to, *earliest));
 }
 
 // The runner may touch several walls of a row in one step; only the first ends the run.
@@ -103,7 +157,7 @@ void RunnerEndSequenceCollectable::CharacterHitInternal(RunnerController& contro
 void RunnerEndSequenceCollectable::OnTriggerBegan(Collider& other) {
     const SceneObject& object = other.GetSceneObject();
     if (object.HasTag(PlayerTag)) {
-        if (const auto runner = other.GetComponentInParent<RunnerController>()) CharacterHitInternal(*runner);
+        if (const auto runner = other.GetComponentInParent<RunnerController>()) StopRunner(*runner, other);
     } else if (const auto bullet = Shooter::Bullet::TryGet(other)) {
         if (HasFallen()) return;
         if (bulletHitEffects) bulletHitEffects->Play();

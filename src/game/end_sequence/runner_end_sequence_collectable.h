@@ -79,6 +79,10 @@ public:
     Ref<Transform> _moneyObj;
 
 private:
+    /// Stops the runner whose `body` this wall's touch met, unless it has fallen or stopped him already.
+    void StopRunner(RunnerController& controller, const Collider& body);
+    void StandWhereTouched(RunnerController& controller, const Collider& body) const;
+
     void Fall();
     void SpawnMoney();
     void SendBatteryToCar();

@@ -19,6 +19,7 @@ void RunnerController::SetTracker(Core::LevelPlayer& player, const RoadTracker& 
     _player = player;
     _roadTracker = tracker;
     moveModule.Init(localOffset, tracker);
+    _lastMoveStart = GetTransform().Position();
     player.GetRoutineManager().DoRoutine(Bind(this, &RunnerController::MoveUpdate));
 }
 
@@ -32,6 +33,7 @@ bool RunnerController::AddModifier(std::shared_ptr<IModifier> modifier) {
 
 void RunnerController::MoveUpdate() {
     if (!Enabled()) return;
+    _lastMoveStart = GetTransform().Position();
     moveModule.moveData = moveData;
     const Vector3 position = _modifierManager.Update(*this, moveModule.moveData);
     moveModule.Update(GetTransform(), _roadTracker, groundModule, input.MoveInput, Time::Delta(), position);

@@ -44,6 +44,8 @@ public:
     float SideOffset() const override { return moveModule.SideOffset(); }
     float UpOffset() const override { return moveModule.UpOffset(); }
     bool IsRunning() const override { return Enabled() && _roadTracker.IsValid(); }
+    /// Where he stood before his last move, so that a contact found after it can tell where along it he came in.
+    Vector3 LastMoveStart() const { return _lastMoveStart; }
 
     const Ref<Core::LevelPlayer>& Player() const { return _player; }
     float Height() const { return moveModule.Height(); }
@@ -71,6 +73,7 @@ private:
     ModifierManager _modifierManager;
     Ref<Core::LevelPlayer> _player;
     RoadTracker _roadTracker;
+    Vector3 _lastMoveStart;
 };
 
 /// Between the world and the plane that the runner travels in, where x is along the road and y is up.
