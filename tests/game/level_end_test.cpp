@@ -312,15 +312,27 @@ TEST_F(GameOverCountTest, TheMoneyCountsUpWhileTheBalanceKeepsWhatItHolds) {
     EXPECT_FLOAT_EQ(Progress().TotalScore(), 12.4f) << "Counting credits nothing more.";
 }
 
-TEST_F(LevelEndGameTest, OnlyTheFirstCountdownOfASaveShowsItsHint) {
-    BootEnd();
+// The hint shows on a save's first countdown, and again on the one after a countdown that ran out short of the chest.
+TEST_F(LevelEndGameTest, TheHintShowsOnASavesFirstCountdownAndAfterAChestMissed) {
+    Assets().AddText("end/treasure", R"({"tag": "Money", "Money": {"money": 50, "isTreasure": true},
+                                        "SphereCollider": {"isTrigger": true, "radius": 0.3}})");
+    BootEnd(R"(, "treasure": {"type": "MoneyComponent", "res": "end/treasure", "isLevelEnd": true,
+                              "position": [0, 0, 40]})");
     const auto hintShown = [&] {
         return End().GetLevelEnd()->LevelEndMenu->GetTransform().Find("Hint")->GetSceneObject().IsActiveSelf();
     };
-    for (const bool first : {true, false}) {
-        SCOPED_TRACE(first);
+    struct Countdown {
+        bool hintShown;
+        bool reachesChest;
+    };
+    // Each row is a countdown in turn: whether it shows the hint, and whether the chest comes in before it runs out.
+    for (const Countdown countdown :
+         {Countdown{true, false}, Countdown{true, true}, Countdown{false, false}, Countdown{true, false}}) {
+        SCOPED_TRACE(fmt::format("hint {}, chest {}", countdown.hintShown, countdown.reachesChest));
         ASSERT_TRUE(RunUntil([&] { return End().HasReachedEndLine(); }, 5));
-        EXPECT_EQ(hintShown(), first);
+        EXPECT_EQ(hintShown(), countdown.hintShown);
+        if (countdown.reachesChest) Placed<Farlisk::MoneyComponentData>(1).Money()->PlayTreasure();
+        RunFor(3.2f);
         Replay();
     }
 }

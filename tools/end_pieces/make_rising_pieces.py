@@ -412,7 +412,7 @@ def field_piece(rung):
       "type": "LevelEnd",
       "connections": "0 -> pull",
       "res": "level_end/level_end",
-{run_upgrades(3)}
+{run_upgrades(3.7)}
     }},
     "line": {{
       "type": "Collider3D",

@@ -1,6 +1,7 @@
 #include "game/shooter/level_end/level_end_menu.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -50,6 +51,11 @@ bool LevelEndMenu::TakeFirstRun() {
     return true;
 }
 
+void LevelEndMenu::ForgetFirstRun() {
+    const Ref<Core::BaseGameContext> context = _player ? _player->GetGameContext() : nullptr;
+    if (!_firstRunKey.empty() && context) context->BaseGameProgressValue().SetBool(_firstRunKey, false);
+}
+
 void LevelEndMenu::SetDisabled() {
     _isActive = false;
     GetSceneObject().SetActive(false);
@@ -74,10 +80,14 @@ void LevelEndMenu::RunOut() {
     const Ref<LevelEndComponentData> levelEnd = LevelEndComponent::GetForPlayer(*_player);
     // A chest that came in during the last moments is still opening as the time runs out: the run reached it.
     const bool chestReached = levelEnd && levelEnd->ChestReached();
+    const std::optional<float> chestDistance = levelEnd ? levelEnd->ChestDistance() : std::nullopt;
     if (_timeUpRef && !chestReached) {
         _timeUp = Instantiate(_timeUpRef, {.parent = _player->GetTransform()});
-        _timeUp->Show(levelEnd ? levelEnd->ChestDistance() : std::nullopt);
+        _timeUp->Show(chestDistance);
     }
+    // The first chest he misses comes well after the first countdown, which he wins anyway: the hint says what brings
+    // the chest in, so a missed one shows it again on the next countdown.
+    if (!chestReached && chestDistance) ForgetFirstRun();
     if (levelEnd) levelEnd->FinishGame();
 }
 

@@ -18,7 +18,8 @@ namespace Korvel::Shooter {
 class TimeUpNotice;
 
 /// The default level end's countdown. Its length grows with the battery levels sent in the level; when it runs out,
-/// it shows its time-up notice and the level end finishes. On the first countdown of a save it also shows its hint.
+/// it shows its time-up notice and the level end finishes. On the first countdown of a save, and on the first after
+/// a countdown that ran out short of the chest, it also shows its hint.
 class LevelEndMenu final : public Behaviour {
 public:
     static void Describe(Fields<LevelEndMenu>& fields);
@@ -40,8 +41,9 @@ protected:
 private:
     void ShowRemaining(float seconds);
     void RunOut();
-    /// True only the first time it is asked in a save, which it records in the progress.
+    /// True only the first time it is asked in a save, or since the last `ForgetFirstRun`; records it in the progress.
     bool TakeFirstRun();
+    void ForgetFirstRun();
 
     float _countDownTime = 0;
     float _countdownMultiplier = 1;
@@ -53,7 +55,7 @@ private:
     Ref<UI::Text> _remainingSecondsText;
     Ref<TimeUpNotice> _timeUpRef;
     Ref<SceneObject> _firstRunHint;
-    std::string _firstRunKey;  ///< The progress flag set once the hint has been shown.
+    std::string _firstRunKey;  ///< The progress flag set once the hint has been shown, cleared by a chest missed.
 
     float _currentTime = 0;
     bool _isActive = false;
