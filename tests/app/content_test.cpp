@@ -13,6 +13,7 @@
 #include "engine/core/math/formatters.h"
 #include "engine/core/screen.h"
 #include "engine/core/temporary_directory.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics3d/character_capsule.h"
 #include "engine/physics3d/collider.h"
@@ -30,7 +31,9 @@
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "frame/flow/menu_manager.h"
+#include "frame/screens/game_over_menu.h"
 #include "game/end_sequence/end_sequence_data.h"
 #include "game/end_sequence/runner_end_sequence_component.h"
 #include "game/runner/runner_controller.h"
@@ -52,6 +55,7 @@
 #include "level/model/level.h"
 #include "level/player/level_player.h"
 #include "level/stock/point_component.h"
+#include "support/finger.h"
 #include "support/near.h"
 
 namespace Korvel::App {
@@ -857,6 +861,42 @@ TEST_F(ShippedContent, TheLoadingCoverStaysWholeUntilTheNewLevelHasTakenAPhysics
         }
     }
     EXPECT_TRUE(created && stepped);
+}
+
+// The won card comes in as its shade falls, with no wait under a bare shade, and its way on takes the tap of a quick
+// player who aims at it as soon as it begins to show.
+TEST_F(ShippedContent, TheWonCardComesAtOnceAndItsWayOnTakesTheFirstTapAimedAtIt) {
+    constexpr float Frame = 1.0f / 60, ReactionTime = 0.2f;
+    runtime.Start();
+    Ref<HyperCasualSetup::UI::MenuManager> flow;
+    for (int frame = 0; frame < 300 && !(flow && flow->CurrentPlayer() && !flow->IsBusy()); ++frame) {
+        runtime.Step(Frame);
+        flow = Scene::FindComponent<HyperCasualSetup::UI::MenuManager>();
+    }
+    ASSERT_TRUE(flow && flow->CurrentPlayer()) << "The first level never started.";
+    flow->CurrentPlayer()->FinishGame(true, 0);
+    Ref<HyperCasualSetup::UI::GameOverMenu> card;
+    for (int frame = 0; frame < 300 && !card; ++frame) {
+        runtime.Step(Frame);
+        card = flow->TopMenu().As<HyperCasualSetup::UI::GameOverMenu>();
+    }
+    ASSERT_TRUE(card) << "The won card never came.";
+
+    const Transform& title = *card->GetTransform().Find("Panel/Title");
+    Transform& next = card->goToNextLevel->GetTransform();
+    float elapsed = 0;
+    for (; elapsed < 0.1f && title.LocalScale().x <= 0; elapsed += Frame) runtime.Step(Frame);
+    EXPECT_GT(title.LocalScale().x, 0) << "The shade stood bare before the card came.";
+    for (; elapsed < 5 && next.LocalScale().x <= 0; elapsed += Frame) runtime.Step(Frame);
+    ASSERT_GT(next.LocalScale().x, 0) << "The way on never showed.";
+    for (float aim = 0; aim < ReactionTime; aim += Frame) runtime.Step(Frame);
+
+    const Vector2 pixel = Testing::PixelOf(next);
+    Input::Press(0, pixel);
+    runtime.Step(Frame);
+    Input::Release(0, pixel);
+    runtime.Step(Frame);
+    EXPECT_EQ(card->CurrentState(), UI::BaseMenu::State::Closing) << "The tap on the way on was lost.";
 }
 
 }  // namespace

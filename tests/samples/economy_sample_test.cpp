@@ -399,8 +399,12 @@ TEST_F(EconomySample, OpensTheBoxPrizeByPrizeAndAsksToGoOnOnlyOnceAllAreOut) {
 
 TEST_F(EconomySample, PlaysTheOpenChallengeFromItsListAndTakesItsStars) {
     Start();
+    Progress().SetTotalScore(1200);
+    Progress().GetQuantityItemSet(*Set("gems")).AddItem(0, 4);
     Press("Challenges");
     ASSERT_TRUE(Scene::FindObject("ChallengeName"));
+    EXPECT_EQ(Shown("ChallengeCoins"), "1,200") << "The list hides the main menu's balances, so it shows its own.";
+    EXPECT_EQ(Shown("ChallengeGems"), "4");
     Press("FreePlay");
     ASSERT_TRUE(RunUntil([this] { return bool(Flow().CurrentPlayer()); }));
     EXPECT_EQ(Flow().CurrentPlayer()->level->Name(), "sprint");
