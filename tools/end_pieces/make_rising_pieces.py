@@ -6,8 +6,10 @@ Each win of an end moves on to the next piece of its family, so each rung asks a
 - Classic and long walls, rungs 1 to 15: row i (from 0) of rung n stands `start * 1.12^(n - 1) * growth^i` sturdy,
   rounded, where classic walls start at 5 and grow by 1.35 a row, and long ones start at 9 and grow by 1.26. The
   first rows give way to a weak gun and the last ones ask far more, so that how far a run gets tells how well it
-  went. Row i pays `(15 + 8i) * (1 + 0.08n)` coins, rounded: the short rows' pay, 8% more for every rung. The last
-  rung, 16, repeats for good; its rows outgrow the gun and are written out below.
+  went. Row i pays `(40 + 8i) * (1 + 0.08n)` coins, rounded: the short rows' pay, 8% more for every rung. The rows
+  hold most of what a walls end pays and the car behind them the rest, so that a run stopped a row or two short still
+  takes home a good part of a win, as a treasure run that misses its chest does. The last rung, 16, repeats for good;
+  its rows outgrow the gun and are written out below.
 - Treasure fields, rungs 4 to 10, which follow the hoard: the chest stands further out with each rung, the rows of
   stacks spread evenly between the first row and the chest, and the farther rows need larger battery totals. Where
   the chest stands and which stacks each row holds are written out below.
@@ -84,7 +86,7 @@ def amount(walls, rung, row):
 
 
 def reward(rung, row):
-    return round((15 + 8 * row) * (1 + 0.08 * rung))
+    return round((40 + 8 * row) * (1 + 0.08 * rung))
 
 
 WALLS_COMMENT = """\
