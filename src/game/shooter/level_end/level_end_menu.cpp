@@ -42,18 +42,20 @@ void LevelEndMenu::SetEnabled() {
     ShowRemaining(_countDownTime);
 }
 
-bool LevelEndMenu::TakeFirstRun() {
+Serialization::BaseGameProgress* LevelEndMenu::FirstRunProgress() const {
     const Ref<Core::BaseGameContext> context = _player ? _player->GetGameContext() : nullptr;
-    if (_firstRunKey.empty() || !context) return false;
-    Serialization::BaseGameProgress& progress = context->BaseGameProgressValue();
-    if (progress.GetBool(_firstRunKey)) return false;
-    progress.SetBool(_firstRunKey, true);
+    return _firstRunKey.empty() || !context ? nullptr : &context->BaseGameProgressValue();
+}
+
+bool LevelEndMenu::TakeFirstRun() {
+    Serialization::BaseGameProgress* const progress = FirstRunProgress();
+    if (!progress || progress->GetBool(_firstRunKey)) return false;
+    progress->SetBool(_firstRunKey, true);
     return true;
 }
 
 void LevelEndMenu::ForgetFirstRun() {
-    const Ref<Core::BaseGameContext> context = _player ? _player->GetGameContext() : nullptr;
-    if (!_firstRunKey.empty() && context) context->BaseGameProgressValue().SetBool(_firstRunKey, false);
+    if (Serialization::BaseGameProgress* const progress = FirstRunProgress()) progress->SetBool(_firstRunKey, false);
 }
 
 void LevelEndMenu::SetDisabled() {

@@ -13,6 +13,10 @@ namespace Korvel::Core {
 class LevelPlayer;
 }
 
+namespace Korvel::Serialization {
+class BaseGameProgress;
+}
+
 namespace Korvel::Shooter {
 
 class TimeUpNotice;
@@ -44,6 +48,8 @@ private:
     /// True only the first time it is asked in a save, or since the last `ForgetFirstRun`; records it in the progress.
     bool TakeFirstRun();
     void ForgetFirstRun();
+    /// Where the hint's flag is kept; none without a flag's name or a game.
+    Serialization::BaseGameProgress* FirstRunProgress() const;
 
     float _countDownTime = 0;
     float _countdownMultiplier = 1;
