@@ -179,8 +179,8 @@ LANES = [-2.4, 0, 2.4]
 # exactly where his shots, which leave from his middle, hit the block: the wall that stops him is always one he has been
 # shooting at, never the one beside the column he is clearing. One who passes beside a block, his own lane's wall
 # fallen, brushes past its rounded edge by up to the graze without being stopped, while one who runs into it head-on,
-# or steers into it from beside it, stops against it no further in than that graze and a step of his steering at full
-# speed, a fifth of a metre.
+# or steers into it from beside it, stops against it no further in than that graze, as a wall stands him where his
+# move first brought him into its touch.
 BLOCK_WIDTH, BODY_RADIUS, SHOT_RADIUS = 2.1, 0.42, 0.15
 GRAZE = BODY_RADIUS - SHOT_RADIUS
 TOUCH_WIDTH = BLOCK_WIDTH - 2 * GRAZE
